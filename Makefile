@@ -1,0 +1,59 @@
+# Front door of the project: every target installs what is missing first.
+BUILD          ?= build
+BUILD_SANITIZE ?= build-sanitize
+BUILD_FUZZ     ?= build-fuzz
+PREFIX         ?= /usr/local
+CMAKE_FLAGS    ?=
+JOBS           ?= $(shell nproc)
+
+.PHONY: all deps build run test test-sanitize bench fuzz screenshot pictures install package clean
+
+all: build
+
+deps:
+	@tools/install-packages
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "Rechner needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set (try 'make screenshot')." >&2; \
+	  exit 1; fi
+	$(BUILD)/app/Rechner
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B $(BUILD_SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRECHNER_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_SANITIZE) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(BUILD_SANITIZE) --output-on-failure -j $(JOBS) -LE no-sanitize
+
+bench: build
+	tools/run-benchmarks $(BUILD)
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DRECHNER_FUZZ=ON -DRECHNER_WITH_UI=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target amount_fuzzer
+	mkdir -p $(BUILD_FUZZ)/corpus
+	$(BUILD_FUZZ)/fuzz/amount_fuzzer -max_total_time=60 -print_final_stats=1 $(BUILD_FUZZ)/corpus fuzz/corpus
+
+screenshot: build
+	tools/screenshot $(BUILD)
+
+pictures: build
+	cmake --build $(BUILD) --target make_pictures
+	$(BUILD)/resources/make_pictures resources
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+clean:
+	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ)
