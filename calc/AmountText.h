@@ -15,15 +15,55 @@ public:
     explicit ConversionError(std::string_view text);
 };
 
+// Reads an amount: blanks (spaces only), at most one sign, digits with at
+// most one separator (at least one digit or the separator), an optional
+// exponent ("E" or "e", a sign, digits taken while the exponent is below
+// 500), blanks. All digits form one whole number, scaled by the exponent
+// minus the number of fraction digits. Up to 19 digits and a scale of at
+// most 27 in magnitude the result is the 80-bit number nearest the text.
+// Throws ConversionError for any other text and for a value that overflows.
+// Works in its own x87 mode and leaves the caller's control word as it was,
+// with the exception flags cleared.
+// e.g. ParseAmount("1234,56", ',') == 1234.56L
+// e.g. ParseAmount(" 12,5 ", ',') == 12.5L
+// e.g. ParseAmount(",5", ',') == 0.5L
+// e.g. ParseAmount("2,5e-1", ',') == 0.25L
+// e.g. ParseAmount("-9E16", ',') == -9e16L
+// e.g. std::signbit(ParseAmount("-,", ',')) == true
+// e.g. ParseAmount("12.5", '.') == 12.5L
+// e.g. ParseAmount("12.5", ',') -> ConversionError
+// e.g. ParseAmount("5 €", ',') -> ConversionError
+// e.g. ParseAmount("1E4999", ',') -> ConversionError
 Amount ParseAmount(std::string_view text, char separator);
+// The same, with DecimalSeparator().
 Amount ParseAmount(std::string_view text);
 
+// Writes an amount with 15 significant digits at most, trailing zeros
+// dropped: fixed notation from 0.0001 to below 10^15, otherwise "<digits>E<n>".
+// Zero of either sign and subnormal values are "0"; no blanks, no "+", no
+// grouping. Relies on the x87 mode of SetFloatingPointMode().
+// e.g. FormatAmount(327.5L, ',') == "327,5"
+// e.g. FormatAmount(-287.22L, ',') == "-287,22"
+// e.g. FormatAmount(-0.0L, ',') == "0"
+// e.g. FormatAmount(0.0001L, ',') == "0,0001"
+// e.g. FormatAmount(0.00001L, ',') == "1E-5"
+// e.g. FormatAmount(1.0L / 3.0L, ',') == "0,333333333333333"
+// e.g. FormatAmount(1e15L, ',') == "1E15"
+// e.g. FormatAmount(4.7e16L + 235.0L, ',') == "4,70000000000002E16"
+// e.g. FormatAmount(182.78L, '.') == "182.78"
 std::string FormatAmount(Amount x, char separator);
+// The same, with DecimalSeparator().
 std::string FormatAmount(Amount x);
 
+// The separator both rules use; "." until it is read or set.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
-// Takes the separator from the user's numeric locale; "." where that is not one byte.
+// Takes the separator from the radix character of the user's LC_NUMERIC
+// locale (LC_ALL, LC_NUMERIC, LANG, as the C library resolves them) without
+// touching the process's global locale; "." when that locale cannot be
+// loaded or its radix character is not exactly one byte.
+// e.g. under LC_ALL=de_DE.UTF-8: ReadDecimalSeparator(); DecimalSeparator() == ','
+// e.g. under LC_ALL=C: ReadDecimalSeparator(); DecimalSeparator() == '.'
 void ReadDecimalSeparator();
 
 }  // namespace calc
