@@ -1,0 +1,128 @@
+#include "app/Application.h"
+
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <csignal>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include "calc/AmountText.h"
+#include "ui/Guard.h"
+
+namespace app {
+
+namespace {
+
+sigset_t EndingSignalSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+}  // namespace
+
+void BlockEndingSignals()
+{
+    const sigset_t set = EndingSignalSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    // The main window's close ends the program, see eventFilter(); a hidden
+    // information window must never keep it alive, nor its close end it.
+    setQuitOnLastWindowClosed(false);
+
+    const sigset_t set = EndingSignalSet();
+    endingSignals = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (endingSignals >= 0) {
+        endingNotifier = new QSocketNotifier(endingSignals, QSocketNotifier::Read, this);
+        connect(endingNotifier, &QSocketNotifier::activated, this, [this] {
+            signalfd_siginfo info;
+            while (read(endingSignals, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+            }
+            exit(0);
+        });
+    }
+
+    // Logoff and shutdown: nothing to save and nothing to ask, and the
+    // program is not to be restarted with the next session.
+    const auto noRestart = [](QSessionManager &manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+    };
+    connect(this, &QGuiApplication::commitDataRequest, this, noRestart);
+    connect(this, &QGuiApplication::saveStateRequest, this, noRestart);
+}
+
+Application::~Application()
+{
+    if (endingSignals >= 0)
+        close(endingSignals);
+}
+
+void Application::setMainWindow(QWidget *window)
+{
+    main = window;
+    main->installEventFilter(this);
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // Handlers run through ui::Guarded(); this only catches what a Qt
+    // internal or a forgotten path lets through.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ui::ReportCurrentException();
+        return false;
+    }
+}
+
+bool Application::event(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        calc::ReadDecimalSeparator();
+    return QApplication::event(event);
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == main) {
+        if (event->type() == QEvent::Close) {
+            // Nothing is asked and nothing saved: the close is accepted and
+            // the event loop ends after it.
+            quit();
+        } else if (event->type() == QEvent::WindowStateChange) {
+            if (main->isMinimized())
+                minimiseFamily();
+            else
+                restoreFamily();
+        }
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+void Application::minimiseFamily()
+{
+    for (QWidget *window : topLevelWidgets()) {
+        if (window != main && window->isVisible() && window->isWindow()
+            && window->windowType() == Qt::Window) {
+            hiddenWithMain.append(window);
+            window->hide();
+        }
+    }
+}
+
+void Application::restoreFamily()
+{
+    const QList<QWidget *> windows = std::exchange(hiddenWithMain, {});
+    for (QWidget *window : windows)
+        window->show();
+}
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "app/ErrorReport.h"
+
+#include <QString>
+#include <QWidget>
+#include <QApplication>
+
+#include "calc/Allowance.h"
+#include "calc/FloatMode.h"
+#include "ui/Guard.h"
+#include "ui/Messages.h"
+
+namespace app {
+
+QString WithFullStop(const QString &message)
+{
+    // Every character outside ASCII lies above 0x2E in any code page, so the
+    // Unicode code point orders the last character as the code page would.
+    if (message.isEmpty())
+        return message;
+    const char32_t last = message.toUcs4().back();
+    return last > U'.' ? message + QLatin1Char('.') : message;
+}
+
+QString MessageOf(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("Unbekannter Fehler");
+    }
+}
+
+namespace {
+
+bool IsSilentAbort(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ui::SilentAbort &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool IsFloatingPointFailure(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const calc::FloatError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void ReportFailure(std::exception_ptr failure)
+{
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (IsSilentAbort(failure))
+        return;
+    if (IsFloatingPointFailure(failure))
+        calc::SetFloatingPointMode();
+
+    QWidget *active = QApplication::activeWindow();
+    ui::ShowErrorBox(ui::ApplicationTitle(), WithFullStop(MessageOf(failure)));
+    if (active != nullptr)
+        active->activateWindow();
+}
+
+}  // namespace app

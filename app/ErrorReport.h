@@ -1,0 +1,28 @@
+// The application-wide error report: every failure that escapes a handler
+// ends here, is shown in a box, and the program goes on.
+#pragma once
+
+#include <exception>
+
+class QString;
+
+namespace app {
+
+// Cancels a mouse grab, drops a silent abort, shows the failure's message
+// with the error icon and the application title, then reactivates the
+// window that was active. A floating-point failure first puts the x87 unit
+// back into the calculation's mode.
+void ReportFailure(std::exception_ptr failure);
+
+// A message gets a closing full stop unless it is empty or already ends in
+// a character at or below the full stop in character-code order (the full
+// stop itself, the space, ! " # $ % & ' ( ) * + , -):
+//   WithFullStop("Gleitkommaüberlauf") == "Gleitkommaüberlauf."
+//   WithFullStop("Wirklich?")          == "Wirklich?."
+//   WithFullStop("Fertig!")            == "Fertig!"
+QString WithFullStop(const QString &message);
+
+// The text a failure shows; throws nothing.
+QString MessageOf(std::exception_ptr failure);
+
+}  // namespace app

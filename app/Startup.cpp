@@ -1,0 +1,100 @@
+#include "app/Startup.h"
+
+#include <QIcon>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/Application.h"
+#include "app/ErrorReport.h"
+#include "app/ShowCommand.h"
+#include "app/Title.h"
+#include "calc/AmountText.h"
+#include "calc/FloatMode.h"
+#include "ui/Design.h"
+#include "ui/Guard.h"
+#include "ui/Messages.h"
+#include "ui/RechnerU.h"
+#include "ui/Rechner_InfoU.h"
+
+namespace app {
+
+namespace {
+
+bool HasDisplay()
+{
+    // A platform chosen explicitly (offscreen for tests) needs no display.
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            return true;
+    }
+    return false;
+}
+
+class StartupFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QIcon LoadApplicationIcon()
+{
+    const QImage image(QStringLiteral(":/pictures/MAINICON.png"));
+    if (image.isNull())
+        throw StartupFailure("Das Programmsymbol kann nicht gelesen werden");
+    return QIcon(QPixmap::fromImage(image));
+}
+
+// Steps 3 to 8 of the start-up sequence, on an application object.
+int RunWindows(Application &application)
+{
+    const QString title = TitleFromProgramPath(QCoreApplication::applicationFilePath());
+    QCoreApplication::setApplicationName(title);
+    QGuiApplication::setDesktopFileName(title);
+    QApplication::setWindowIcon(LoadApplicationIcon());
+    ui::InstallFontSubstitutes();
+    ui::InstallErrorReport(ReportFailure);
+
+    auto form1 = std::make_unique<TForm1>();
+    Form1 = form1.get();
+    application.setMainWindow(Form1);
+    // Owned by the calculator window: transient for it, so both share one
+    // task-bar entry, and destroyed with it.
+    Form2 = new TForm2(Form1);
+
+    ShowMainWindow(Form1, StartupShowCommand());
+    application.exec();
+
+    Form2->hide();
+    Form1->hide();
+    form1.reset();
+    Form1 = nullptr;
+    Form2 = nullptr;
+    return 0;
+}
+
+}  // namespace
+
+int RunProgram(int &argc, char **argv)
+{
+    if (!HasDisplay()) {
+        std::fputs("Rechner: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n", stderr);
+        return 1;
+    }
+    calc::SetFloatingPointMode();
+    calc::ReadDecimalSeparator();
+    BlockEndingSignals();
+    Application application(argc, argv);
+    try {
+        return RunWindows(application);
+    } catch (...) {
+        ui::InstallErrorReport(nullptr);
+        ui::ShowErrorBox(QStringLiteral("Anwendungsfehler"),
+                         QStringLiteral("Das Programm kann nicht gestartet werden.\n\n")
+                             + WithFullStop(MessageOf(std::current_exception())));
+        return 1;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+// What a stored window layout carries beyond Qt Designer's own properties.
+//
+// The layouts give fonts by character height in pixels and colours by value,
+// and name the embedded picture of each picture control. Designer stores
+// these as dynamic properties of the widgets; ApplyDesign() turns them into
+// fonts, palettes and decoded images once, right after setupUi():
+//
+//   pixelHeight (int)     the font's em height in pixels
+//   textColor   (QColor)  the colour of the widget's text
+//   fillColor   (QColor)  an opaque background of that colour
+//   picture     (QString) the resource path of a picture control's JPEG
+//
+// Labels then size themselves to their text, as the layouts assume.
+#pragma once
+
+class QColor;
+class QWidget;
+
+namespace ui {
+
+// The fixed colours of both windows.
+QColor AccentColour();       // headings, field texts, the closing label
+QColor FailureColour();      // the bill field after an unreadable bill
+// Stands in for the desktop-background system colour, which a Linux
+// desktop does not have: the muted blue of a classic desktop.
+QColor DesktopColour();
+
+// Throws ui::PictureError when a picture does not decode.
+void ApplyDesign(QWidget *window);
+
+// Maps the layouts' Windows font families to the fonts we ship with.
+void InstallFontSubstitutes();
+
+}  // namespace ui

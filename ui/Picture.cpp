@@ -1,0 +1,54 @@
+#include "ui/Picture.h"
+
+#include <QPainter>
+
+namespace ui {
+
+Picture::Picture(QWidget *parent)
+    : QWidget(parent)
+{
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void Picture::setImage(const QImage &image)
+{
+    shown = image;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    // One picture pixel is one device-independent pixel: the image is drawn
+    // at its own size, neither stretched nor centred, and what lies beyond
+    // the control is clipped by the widget's own paint area.
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), shown);
+}
+
+void Picture::mousePressEvent(QMouseEvent *event)
+{
+    click.press(event);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (click.release(event, rect()))
+        emit clicked();
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent *)
+{
+    click.cancel();
+}
+
+bool Picture::event(QEvent *event)
+{
+    // A lost grab (a box opened, the window deactivated) cancels a press in hand.
+    if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate)
+        click.cancel();
+    return QWidget::event(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,84 @@
+#include "ui/RechnerU.h"
+
+#include "calc/Allowance.h"
+#include "calc/AmountText.h"
+#include "ui/Design.h"
+#include "ui/Guard.h"
+#include "ui/Messages.h"
+#include "ui/RadioGroup.h"
+#include "ui/Rechner_InfoU.h"
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+void SetFill(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+{
+    ui.setupUi(this);
+    ui::ApplyDesign(this);
+    new ui::RadioGroup({ui.RadioButton3, ui.RadioButton1, ui.RadioButton2}, ui.PanelPflegestufe);
+    move(170, 166);
+
+    connect(ui.Image1, &ui::Picture::clicked, this,
+            [this] { ui::Guarded([this] { ButtonStartClick(ui.Image1); }); });
+    connect(ui.Image2, &ui::Picture::clicked, this,
+            [this] { ui::Guarded([this] { Panel1Click(ui.Image2); }); });
+    connect(ui.EditPDRechnung, &ui::LimitedEdit::entered, this,
+            [this] { ui::Guarded([this] { EditPDRechnungEnter(ui.EditPDRechnung); }); });
+    connect(ui.EditAusgabe, &ui::LimitedEdit::entered, this,
+            [this] { ui::Guarded([this] { EditPDRechnungEnter(ui.EditAusgabe); }); });
+}
+
+void TForm1::ButtonStartClick(QObject *)
+{
+    // Asked in this order, each selected button replacing the level so far.
+    calc::CareLevel level = calc::CareLevel::One;
+    if (ui.RadioButton1->isChecked())
+        level = calc::CareLevel::One;
+    if (ui.RadioButton2->isChecked())
+        level = calc::CareLevel::Two;
+    if (ui.RadioButton3->isChecked())
+        level = calc::CareLevel::Three;
+
+    // Only reading the bill is guarded here: a failure of the rounding
+    // below is left to the application's error report.
+    calc::Amount bill;
+    try {
+        bill = calc::ParseAmount(ui.EditPDRechnung->text().toStdString());
+    } catch (...) {
+        SetFill(ui.EditPDRechnung, ui::FailureColour());
+        ui::ShowCalculatorMessage(this, QStringLiteral("Rechnungsbetrag vom Pflegedienst muss ein Zahlwert sein!"));
+        return;
+    }
+    const calc::Amount allowance = calc::RoundToCents(calc::ComputeAllowance(level, bill));
+    ui.EditAusgabe->setText(QString::fromStdString(calc::FormatAmount(allowance)));
+}
+
+void TForm1::EditPDRechnungEnter(QObject *)
+{
+    SetFill(ui.EditPDRechnung, Qt::white);
+    ui.EditPDRechnung->setText(QString());
+}
+
+void TForm1::Panel1Click(QObject *)
+{
+    if (!Form2->isVisible()) {
+        Form2->show();
+        if (!Form2->isMinimized()) {
+            Form2->raise();
+            Form2->activateWindow();
+        }
+    } else {
+        Form2->hide();
+    }
+}
