@@ -1,0 +1,31 @@
+// rechner_pictures_corrupt, the resource set for start-up failure tests: the
+// header picture must fail as a libjpeg error, the other pictures must still
+// be the real ones, so that the header is the only thing that goes wrong.
+
+#include "ui/Jpeg.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CorruptPictures, HeaderFailsWithLibjpegsFatalError)
+{
+    try {
+        const QImage image = ui::LoadPicture(":/pictures/header.jpg");
+        FAIL() << "decoded to " << image.width() << "x" << image.height();
+    } catch (const ui::PictureError &e) {
+        EXPECT_STREQ(e.what(),
+                     "Bild ':/pictures/header.jpg' kann nicht gelesen werden: Invalid component ID 9 in SOS");
+    }
+}
+
+TEST(CorruptPictures, OtherPicturesAreIntact)
+{
+    EXPECT_EQ(ui::LoadPicture(":/pictures/calculate.jpg").size(), QSize(100, 35));
+    EXPECT_EQ(ui::LoadPicture(":/pictures/information.jpg").size(), QSize(35, 35));
+    EXPECT_EQ(QImage(":/pictures/MAINICON.png").size(), QSize(48, 48));
+}
+
+} // namespace
