@@ -61,9 +61,8 @@ void SetDecimalSeparator(char separator);
 // Takes the separator from the radix character of the user's LC_NUMERIC
 // locale (LC_ALL, LC_NUMERIC, LANG, as the C library resolves them) without
 // touching the process's global locale; "." when that locale cannot be
-// loaded or its radix character is not exactly one byte.
-// e.g. under LC_ALL=de_DE.UTF-8: ReadDecimalSeparator(); DecimalSeparator() == ','
-// e.g. under LC_ALL=C: ReadDecimalSeparator(); DecimalSeparator() == '.'
+// loaded or its radix character is not exactly one byte. So under
+// LC_ALL=de_DE.UTF-8 the separator becomes ',', under LC_ALL=C '.'.
 void ReadDecimalSeparator();
 
 }  // namespace calc

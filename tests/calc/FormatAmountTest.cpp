@@ -1,0 +1,183 @@
+// Writing amounts, and the whole chain from bill text to result text.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstring>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "AmountAssertions.h"
+#include "calc/AmountText.h"
+
+namespace calc {
+namespace {
+
+struct Formatted {
+    const char *name;
+    Amount amount;
+    const char *expected;  // with the comma as the separator
+};
+
+const Formatted kFormatted[] = {
+    {"Zero", 0.0L, "0"},
+    {"NegativeZero", -0.0L, "0"},
+    {"WholeEuros", 235.0L, "235"},
+    {"Cents", 182.78L, "182,78"},
+    {"FractionZeroDropped", 327.5L, "327,5"},
+    {"NegativeCents", -287.22L, "-287,22"},
+    {"LeadingFractionZero", 0.05L, "0,05"},
+    {"SmallestFixed", 0.0001L, "0,0001"},
+    {"LargestScientificBelowOne", 0.00001L, "1E-5"},
+    {"FifteenDigitsOfAThird", 1.0L / 3.0L, "0,333333333333333"},
+    {"FifteenDigitWholeNumber", 123456789012345.0L, "123456789012345"},
+    {"SixteenthDigitRoundsUpAndCarries", 999999999999999.5L, "1E15"},
+    {"SixteenthDigitBelowFiveIsDropped", 999999999999999.4L, "999999999999999"},
+    {"CarryIntoFixedNotation", 0.00099999999999999995L, "0,001"},
+    {"SmallestScientificAbove", 1e15L, "1E15"},
+    {"TwoCentsOfBigAllowance", 4.7e16L + 235.0L, "4,70000000000002E16"},
+    {"NegativeScientific", -5.2222222222222e16L, "-5,2222222222222E16"},
+    {"LargestFinite", std::numeric_limits<Amount>::max(), "1,18973149535723E4932"},
+    {"SmallestNormal", std::numeric_limits<Amount>::min(), "3,36210314311209E-4932"},
+    {"SubnormalIsZero", std::numeric_limits<Amount>::denorm_min(), "0"},
+    {"NegativeSubnormalIsZero", -std::numeric_limits<Amount>::min() / 2.0L, "0"},
+    // From binary exponent -681 down the decimal estimate E can be one too
+    // high; the 18 digits then start with a zero and the rule keeps it.
+    {"ExponentEstimateOneHighKeepsLeadingZero", 0x1p-681L, "0,99671949510976E-205"},
+    {"Infinity", std::numeric_limits<Amount>::infinity(), "INF"},
+    {"NegativeInfinity", -std::numeric_limits<Amount>::infinity(), "-INF"},
+    {"NotANumber", std::numeric_limits<Amount>::quiet_NaN(), "NAN"},
+};
+
+class FormatTable : public ::testing::TestWithParam<Formatted> {};
+
+TEST_P(FormatTable, GivesTheText) {
+    const Formatted &c = GetParam();
+    EXPECT_EQ(c.expected, FormatAmount(c.amount, ',')) << testing::Describe(c.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommaSeparator, FormatTable, ::testing::ValuesIn(kFormatted),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FormatAmount, UsesTheSeparatorItIsGiven) {
+    EXPECT_EQ("182.78", FormatAmount(182.78L, '.'));
+    EXPECT_EQ("4.70000000000002E16", FormatAmount(4.7e16L + 235.0L, '.'));
+    const char saved = DecimalSeparator();
+    SetDecimalSeparator(',');
+    EXPECT_EQ("327,5", FormatAmount(327.5L));
+    SetDecimalSeparator(saved);
+}
+
+// The exact decimal of k cents with trailing fraction zeros dropped.
+std::string CentsText(std::int64_t k) {
+    std::string text = k < 0 ? "-" : "";
+    const std::uint64_t magnitude = k < 0 ? 0u - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
+    text += std::to_string(magnitude / 100);
+    const unsigned cents = static_cast<unsigned>(magnitude % 100);
+    if (cents != 0) {
+        text += ',';
+        text += static_cast<char>('0' + cents / 10);
+        if (cents % 10 != 0) {
+            text += static_cast<char>('0' + cents % 10);
+        }
+    }
+    return k == 0 ? "0" : text;
+}
+
+// Integer oracle: for every k of up to 15 digits, the rounded amount of k
+// cents is written as exactly k cents.
+TEST(FormatAmount, WritesRoundedCentsExactlyUpToFifteenDigits) {
+    std::mt19937_64 random(1550);
+    std::uniform_int_distribution<int> digitCount(1, 15);
+    for (int i = 0; i < 200000; ++i) {
+        std::int64_t k = 0;
+        for (int d = digitCount(random); d > 0; --d) {
+            k = k * 10 + static_cast<std::int64_t>(random() % 10);
+        }
+        if (random() & 1) {
+            k = -k;
+        }
+        const Amount amount = RoundToCents(static_cast<Amount>(k) / 100.0L);
+        const std::string text = FormatAmount(amount, ',');
+        if (text != CentsText(k)) {
+            FAIL() << k << " cents written as " << text;
+        }
+    }
+}
+
+struct ChainCase {
+    const char *bill;
+    const char *level1;
+    const char *level2;
+    const char *level3;
+};
+
+// With the comma; the full-stop run swaps every comma for a full stop.
+const ChainCase kChain[] = {
+    {"0", "235", "440", "700"},
+    {"100", "182,78", "400", "654,84"},
+    {"450", "0", "260", "496,77"},
+    {"1000", "-287,22", "40", "248,39"},
+    {"281,25", "88,12", "327,5", "572,98"},
+    {"-9E16", "4,70000000000002E16", "3,60000000000004E16", "4,06451612903233E16"},
+};
+
+std::string WithSeparator(std::string text, char separator) {
+    for (char &c : text) {
+        if (c == ',') {
+            c = separator;
+        }
+    }
+    return text;
+}
+
+class WholeChain : public ::testing::TestWithParam<char> {};
+
+TEST_P(WholeChain, BillTextToResultText) {
+    const char separator = GetParam();
+    for (const ChainCase &c : kChain) {
+        const Amount bill = ParseAmount(WithSeparator(c.bill, separator), separator);
+        const char *expected[] = {c.level1, c.level2, c.level3};
+        for (int level = 1; level <= 3; ++level) {
+            const Amount allowance = ComputeAllowance(static_cast<CareLevel>(level), bill);
+            EXPECT_EQ(WithSeparator(expected[level - 1], separator),
+                      FormatAmount(RoundToCents(allowance), separator))
+                << "bill " << c.bill << ", level " << level;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, WholeChain, ::testing::Values(',', '.'),
+                         [](const auto &info) { return info.param == ',' ? "Comma" : "FullStop"; });
+
+// "-," is negative zero, which counts as zero: the whole allowance.
+TEST(WholeChainEdge, NegativeZeroBillGivesWholeAllowance) {
+    EXPECT_EQ("235", FormatAmount(RoundToCents(ComputeAllowance(CareLevel::One, ParseAmount("-,", ','))), ','));
+}
+
+// What FormatAmount writes, ParseAmount reads back, and writing that again
+// gives the same text (random amounts over the whole exponent range).
+TEST(FormatAmount, TextReadsBackToTheSameText) {
+    std::mt19937_64 random(4932);
+    for (int i = 0; i < 100000; ++i) {
+        Amount x;
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+        const std::uint16_t signAndExponent = static_cast<std::uint16_t>(random() % 0xFFFF);
+        if ((signAndExponent & 0x7FFF) == 0x7FFF || (signAndExponent & 0x7FFF) == 0) {
+            continue;  // infinities, NaNs and (pseudo-)subnormals
+        }
+        unsigned char bytes[16] = {};
+        std::memcpy(bytes, &mantissa, 8);
+        std::memcpy(bytes + 8, &signAndExponent, 2);
+        std::memcpy(&x, bytes, sizeof x);
+        const std::string text = FormatAmount(x, ',');
+        const std::string again = FormatAmount(ParseAmount(text, ','), ',');
+        if (again != text) {
+            FAIL() << testing::Describe(x) << " written as " << text << ", read back and written as " << again;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace calc
