@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <QApplication>
 
 #include "calc/Allowance.h"
 #include "calc/FloatMode.h"
@@ -67,10 +66,7 @@ void ReportFailure(std::exception_ptr failure)
     if (IsFloatingPointFailure(failure))
         calc::SetFloatingPointMode();
 
-    QWidget *active = QApplication::activeWindow();
     ui::ShowErrorBox(ui::ApplicationTitle(), WithFullStop(MessageOf(failure)));
-    if (active != nullptr)
-        active->activateWindow();
 }
 
 }  // namespace app

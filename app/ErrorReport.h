@@ -9,8 +9,8 @@ class QString;
 namespace app {
 
 // Cancels a mouse grab, drops a silent abort, shows the failure's message
-// with the error icon and the application title, then reactivates the
-// window that was active. A floating-point failure first puts the x87 unit
+// with the error icon and the application title; the window that was
+// active is active again afterwards. A floating-point failure first puts the x87 unit
 // back into the calculation's mode.
 void ReportFailure(std::exception_ptr failure);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -35,7 +36,12 @@ void ShowBox(QWidget *owner, QMessageBox::Icon icon, const QString &caption, con
         frame.moveCenter(screen->availableGeometry().center());
         box.move(frame.topLeft());
     }
+    // The window that was active gets the activation back, and with it the
+    // focus it had, whatever the window manager picks after the box.
+    const QPointer<QWidget> active = QApplication::activeWindow();
     box.exec();
+    if (active != nullptr)
+        active->activateWindow();
 }
 
 }  // namespace

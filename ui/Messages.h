@@ -17,6 +17,8 @@ void ShowCalculatorMessage(QWidget *window, const QString &text);
 
 // A failure: the error icon, the given caption, one "OK"; the text is shown
 // as plain text. Modal for the whole application. Returns when closed.
+//
+// Both give the activation back to the window that was active before.
 void ShowErrorBox(const QString &caption, const QString &text);
 
 }  // namespace ui

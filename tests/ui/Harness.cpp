@@ -1,0 +1,112 @@
+#include "Harness.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "app/Application.h"
+#include "calc/AmountText.h"
+
+namespace test {
+
+BoxAnswerer::BoxAnswerer(Qt::Key key)
+    : key(key)
+{
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+        auto *found = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (found == nullptr || !found->isVisible())
+            return;
+        SeenBox now;
+        now.seen = true;
+        now.caption = found->windowTitle();
+        now.text = found->text();
+        now.format = found->textFormat();
+        now.icon = found->icon();
+        for (QAbstractButton *button : found->buttons())
+            now.buttons << button->text();
+        if (found->defaultButton() != nullptr)
+            now.defaultButton = found->defaultButton()->text();
+        if (found->escapeButton() != nullptr)
+            now.escapeButton = found->escapeButton()->text();
+        now.applicationModal = found->windowModality() == Qt::ApplicationModal;
+        box = now;
+        ++seen;
+        QTest::keyClick(found, this->key);
+    });
+    timer.start();
+}
+
+BoxAnswerer::~BoxAnswerer()
+{
+    // The activation goes back to the window through the event queue, as
+    // it would for a user, who only acts after it.
+    if (seen > 0)
+        QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 1000);
+}
+
+void Windows::SetUp()
+{
+    calc::SetDecimalSeparator(',');
+    Form1 = new TForm1;
+    static_cast<app::Application *>(qApp)->setMainWindow(Form1);
+    Form2 = new TForm2(Form1);
+    Form1->show();
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+}
+
+void Windows::TearDown()
+{
+    delete Form1;
+    Form1 = nullptr;
+    Form2 = nullptr;
+}
+
+void Windows::clickPicture(QWidget *picture)
+{
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(10, 10));
+}
+
+void Windows::doubleClick(QWidget *widget)
+{
+    const QPoint at(10, 10);
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(at), QPointF(widget->mapToGlobal(at)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &second);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+SeenBox Windows::calculate(int *boxes)
+{
+    BoxAnswerer answerer;
+    clickPicture(f().Image1);
+    if (boxes != nullptr)
+        *boxes = answerer.count();
+    return answerer.last();
+}
+
+void Windows::typeBill(const QString &text)
+{
+    QTest::mouseClick(f().EditPDRechnung, Qt::LeftButton);
+    f().EditPDRechnung->selectAll();
+    QTest::keyClick(f().EditPDRechnung, Qt::Key_Delete);
+    for (const QChar ch : text) {
+        // QTest maps only ASCII to keys; "€" and the like come as bare text.
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(f().EditPDRechnung, static_cast<char>(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, f().EditPDRechnung, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+QColor BillFill()
+{
+    return Form1->ui.EditPDRechnung->palette().color(QPalette::Base);
+}
+
+}  // namespace test

@@ -1,0 +1,81 @@
+// Shared pieces of the window tests: the two windows as the shell creates
+// them, and a hand that reads and closes the next message box.
+#pragma once
+
+#include <QColor>
+#include <QMessageBox>
+#include <QRect>
+#include <ostream>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "ui/RechnerU.h"
+#include "ui/Rechner_InfoU.h"
+
+QT_BEGIN_NAMESPACE
+// Readable failure output for the Qt values the tests compare.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QColor &colour, std::ostream *out) { *out << colour.name().toStdString(); }
+inline void PrintTo(const QPoint &p, std::ostream *out) { *out << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QSize &s, std::ostream *out) { *out << s.width() << 'x' << s.height(); }
+inline void PrintTo(const QRect &r, std::ostream *out)
+{
+    *out << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
+QT_END_NAMESPACE
+
+namespace test {
+
+// What a message box showed before it was closed.
+struct SeenBox {
+    bool seen = false;
+    QString caption;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+    QString escapeButton;
+    bool applicationModal = false;
+};
+
+// While alive, watches for a modal message box, records it in a SeenBox
+// and closes it with the given key. Every box that opens is closed, so a
+// test never hangs; count tells how many there were.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(Qt::Key key = Qt::Key_Return);
+    ~BoxAnswerer();
+
+    const SeenBox &last() const { return box; }
+    int count() const { return seen; }
+
+private:
+    QTimer timer;
+    Qt::Key key;
+    SeenBox box;
+    int seen = 0;
+};
+
+// Form1 and Form2 created as the shell does, Form1 shown and active.
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void clickPicture(QWidget *picture);
+    // As the X server delivers it: press, release, double click, release.
+    void doubleClick(QWidget *widget);
+    // Clicks Image1 and returns the box it opened, if any.
+    SeenBox calculate(int *boxes = nullptr);
+    // Clicks into the bill field and types text over all it holds.
+    void typeBill(const QString &text);
+
+    Ui::TForm1 &f() { return Form1->ui; }
+};
+
+QColor BillFill();
+
+}  // namespace test

@@ -1,0 +1,192 @@
+// The information window and the picture that toggles it.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "Harness.h"
+
+namespace test {
+namespace {
+
+using InfoWindow = Windows;
+
+TEST_F(InfoWindow, PictureShowsItAtTheDesignedPlaceAndHidesItAgain)
+{
+    EXPECT_FALSE(Form2->isVisible());
+    clickPicture(f().Image2);
+    ASSERT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Form2->pos(), QPoint(738, 172));
+    EXPECT_EQ(Form2->size(), QSize(401, 520));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form2));
+    EXPECT_EQ(Form2->windowTitle(), "Informationen zu den Pflegestufen");
+
+    clickPicture(f().Image2);
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+TEST_F(InfoWindow, ComesBackWhereTheUserLeftIt)
+{
+    clickPicture(f().Image2);
+    Form2->move(500, 90);
+    Form2->resize(300, 250);
+    clickPicture(f().Image2);
+    clickPicture(f().Image2);
+    EXPECT_EQ(Form2->pos(), QPoint(500, 90));
+    EXPECT_EQ(Form2->size(), QSize(300, 250));
+}
+
+TEST_F(InfoWindow, ClosingLabelAndCloseCommandHideItWithoutEndingTheProgram)
+{
+    bool quitAsked = false;
+    const auto connection = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quitAsked = true; });
+
+    clickPicture(f().Image2);
+    QTest::mouseClick(Form2->ui.Label25, Qt::LeftButton);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+
+    clickPicture(f().Image2);
+    ASSERT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(Form2->close());
+    EXPECT_FALSE(Form2->isVisible());
+
+    clickPicture(f().Image2);
+    EXPECT_TRUE(Form2->isVisible()) << "the toggle reads the visibility at each click";
+    EXPECT_EQ(Form2->pos(), QPoint(738, 172));
+    QApplication::processEvents();
+    EXPECT_FALSE(quitAsked);
+    QObject::disconnect(connection);
+}
+
+TEST_F(InfoWindow, CoveredWindowIsHiddenNotRaised)
+{
+    clickPicture(f().Image2);
+    Form1->activateWindow();
+    Form1->raise();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    clickPicture(f().Image2);
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+TEST_F(InfoWindow, MinimisedItCountsAsShowingAndComesBackMinimised)
+{
+    clickPicture(f().Image2);
+    Form2->showMinimized();
+    clickPicture(f().Image2);
+    EXPECT_FALSE(Form2->isVisible());
+    clickPicture(f().Image2);
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(Form2->isMinimized());
+}
+
+TEST_F(InfoWindow, MinimisingTheCalculatorTakesItAlong)
+{
+    clickPicture(f().Image2);
+    Form1->showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(Form2->isVisible());
+    Form1->showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form2->isVisible());
+
+    clickPicture(f().Image2);  // hidden before: stays hidden through a minimise
+    Form1->showMinimized();
+    Form1->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+TEST_F(InfoWindow, IsTransientForTheCalculatorAndTakesNoFocus)
+{
+    EXPECT_EQ(Form2->parentWidget(), Form1);
+    EXPECT_TRUE(Form2->isWindow());
+    for (QWidget *child : Form2->findChildren<QWidget *>())
+        EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
+}
+
+TEST_F(InfoWindow, ScrollBarsWhenSmallerThanItsTexts)
+{
+    clickPicture(f().Image2);
+    Form2->resize(200, 200);
+    QApplication::processEvents();
+    EXPECT_TRUE(Form2->ui.ScrollBox->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Form2->ui.Label25->geometry().topLeft(), QPoint(136, 504));
+}
+
+TEST_F(InfoWindow, ClosingTheCalculatorEndsTheEventLoopWhileItShows)
+{
+    clickPicture(f().Image2);
+    ASSERT_TRUE(Form2->isVisible());
+    QTimer::singleShot(0, Form1, [] { Form1->close(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+struct Line {
+    const char *name;
+    int x, y;
+    const char *text;
+    int pixels;
+    bool bold;
+    QRgb colour;
+};
+
+constexpr QRgb Heading = qRgb(207, 31, 106);
+constexpr QRgb Amount = qRgb(85, 85, 85);
+constexpr QRgb Body = 0;  // the palette's window-text colour
+
+const Line Lines[] = {
+    {"Label25", 136, 504, "Fenster schließen", 13, true, Heading},
+    {"Label1", 8, 8, "Pflegestufe 1", 13, true, Heading},
+    {"Label2", 8, 32, "Personen, die in den genannten Bereichen für wenigstens zwei Verrichtungen", 10, false, Body},
+    {"Label3", 8, 48, "mindestens einmal täglich Hilfe benötigen und zusätzlich mehrfach in der Woche", 10, false, Body},
+    {"Label4", 7, 64, "Hilfe bei der hauswirtschaftlichen Versorgung. Der Zeitaufwand muss wöchentlich", 10, false, Body},
+    {"Label5", 7, 80, "im Tagesdurchschnitt mindestens 90 Minuten betragen.", 10, false, Body},
+    {"Label6", 7, 96, "Hierbei müssen auf die Grundpflege mehr als 45 Minuten entfallen.", 10, false, Body},
+    {"Label7", 7, 120, "Pflegesachleistungen: bis zu 450,- Euro", 13, true, Amount},
+    {"Label8", 7, 136, "Pflegegeld: bis zu 235,- Euro", 13, true, Amount},
+    {"Label9", 8, 8, "Pflegestufe 2", 13, true, Heading},
+    {"Label10", 8, 32, "Personen, die in den genannten Bereichen mindestens dreimal täglich Hilfe", 10, false, Body},
+    {"Label11", 8, 48, "benötigen und zusätzlich mehrfach in der Woche Hilfe bei der hauswirtschaftlichen", 10, false, Body},
+    {"Label12", 7, 64, "Versorgung. Der Zeitaufwand muss wöchentlich im Tagesdurchschnitt mindestens", 10, false, Body},
+    {"Label13", 7, 80, "3 Stunden betragen.", 10, false, Body},
+    {"Label14", 7, 96, "Hierbei müssen auf die Grundpglege mehr als 2 Stunden entfallen.", 10, false, Body},
+    {"Label15", 7, 120, "Pflegesachleichtungen: bis zu 1100,- Euro", 13, true, Amount},
+    {"Label16", 7, 136, "Pflegegeld: bis zu 440,- Euro", 13, true, Amount},
+    {"Label17", 8, 8, "Pflegestufe 3", 13, true, Heading},
+    {"Label18", 8, 32, "Personen, die in den genannten Bereichen täglich rund um die Uhr, auch nachts,", 10, false, Body},
+    {"Label19", 8, 48, "Hilfe benötigen und zusätzlich mehrfach in der Woche Hilfe bei der hauswirtschaft-", 10, false, Body},
+    {"Label20", 7, 64, "lichen Versorgung. Der Zeitaufwand muss wöchentlich im Tagesdurchschnitt", 10, false, Body},
+    {"Label21", 7, 80, "mindestens 5 Stunden betragen.", 10, false, Body},
+    {"Label22", 7, 96, "Hierbei müssen auf die Grundpflege mehr als 4 Stunden entfallen.", 10, false, Body},
+    {"Label23", 7, 120, "Pflegesachleistungen: bis zu 1550,- Euro", 13, true, Amount},
+    {"Label24", 7, 136, "Pflegegeld: bis zu 700,- Euro", 13, true, Amount},
+};
+
+TEST_F(InfoWindow, TextsStandAsStoredInTheirStyles)
+{
+    for (const Line &line : Lines) {
+        SCOPED_TRACE(line.name);
+        auto *label = Form2->findChild<QLabel *>(QString::fromLatin1(line.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8(line.text));
+        EXPECT_EQ(label->pos(), QPoint(line.x, line.y));
+        EXPECT_EQ(label->font().pixelSize(), line.pixels);
+        EXPECT_EQ(label->font().bold(), line.bold);
+        EXPECT_GE(label->width(), label->sizeHint().width()) << "never clipped";
+        if (line.colour != Body)
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(line.colour));
+    }
+    const QRect panels[] = {{0, 0, 401, 161}, {0, 168, 401, 161}, {0, 336, 401, 161}};
+    const QFrame *frames[] = {Form2->ui.Panel1, Form2->ui.Panel2, Form2->ui.Panel3};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(frames[i]->geometry(), panels[i]);
+        EXPECT_EQ(frames[i]->frameShadow(), QFrame::Raised);
+        EXPECT_EQ(frames[i]->lineWidth(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,137 @@
+// The application shell: title, error report, show command, regional settings.
+#include <QApplication>
+#include <QTest>
+#include <stdexcept>
+
+#include "Harness.h"
+#include "app/ErrorReport.h"
+#include "app/ShowCommand.h"
+#include "app/Title.h"
+#include "calc/AmountText.h"
+#include "calc/FloatMode.h"
+#include "ui/Guard.h"
+
+namespace test {
+namespace {
+
+TEST(Title, FormedFromTheProgramFile)
+{
+    const struct {
+        const char *path;
+        const char *title;
+    } cases[] = {
+        {"/opt/RECHNER.V4.EXE", "Rechner"},
+        {"/usr/bin/calc.exe", "calc"},
+        {"/usr/local/bin/Rechner", "Rechner"},
+        {"RECHNER", "Rechner"},
+        {"/home/ÄRGER.bin", "Ärger"},
+        {"/tmp/.hidden", ""},
+        {"/tmp/x.y/NAME.TAR.GZ", "Name"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(app::TitleFromProgramPath(QString::fromUtf8(c.path)), QString::fromUtf8(c.title)) << c.path;
+}
+
+TEST(ErrorMessage, FullStopOnlyAfterCharactersAboveIt)
+{
+    const struct {
+        const char *message;
+        const char *shown;
+    } cases[] = {
+        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
+        {"Ende.", "Ende."},
+        {"Halt!", "Halt!"},
+        {"(siehe oben)", "(siehe oben)"},
+        {"Wirklich?", "Wirklich?."},
+        {"Zeile 12", "Zeile 12."},
+        {"Größe", "Größe."},
+        {"Pfad:", "Pfad:."},
+        {"a/", "a/."},
+        {"Wert -", "Wert -"},
+        {"Summe ", "Summe "},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(app::WithFullStop(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
+}
+
+TEST(ShowCommand, MapsToTheWindowState)
+{
+    EXPECT_EQ(app::StartupShowCommand(), app::ShowNormal);
+    const struct {
+        int command;
+        Qt::WindowStates state;
+    } cases[] = {{3, Qt::WindowMaximized}, {7, Qt::WindowMinimized}, {1, Qt::WindowNoState},
+                 {0, Qt::WindowNoState},   {5, Qt::WindowNoState}};
+    for (const auto &c : cases) {
+        QWidget window;
+        app::ShowMainWindow(&window, c.command);
+        EXPECT_TRUE(window.isVisible()) << c.command;
+        EXPECT_EQ(window.windowState(), c.state) << c.command;
+    }
+}
+
+using Shell = Windows;
+
+// Runs a handler that fails with message through the guard, as a click would.
+SeenBox FailInHandler(const std::function<void()> &fail)
+{
+    BoxAnswerer answerer;
+    ui::Guarded(fail);
+    return answerer.last();
+}
+
+TEST_F(Shell, ErrorReportShowsTheMessageWithItsFullStopAndGoesOn)
+{
+    const SeenBox box = FailInHandler([] { throw std::runtime_error("Datei <b>fehlt</b>"); });
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.text, "Datei <b>fehlt</b>.");
+    EXPECT_EQ(box.format, Qt::PlainText);
+    EXPECT_EQ(box.caption, "Rechner");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1)) << "the window active before is active again";
+
+    const SeenBox empty = FailInHandler([] { throw std::runtime_error(""); });
+    ASSERT_TRUE(empty.seen);
+    EXPECT_EQ(empty.text, "");
+}
+
+TEST_F(Shell, SilentAbortShowsNothing)
+{
+    const SeenBox box = FailInHandler([] { throw ui::SilentAbort(); });
+    EXPECT_FALSE(box.seen);
+}
+
+TEST_F(Shell, ExceptionEscapingAQtFrameIsCaughtByTheLastNet)
+{
+    struct Throwing : QObject {
+        bool event(QEvent *) override { throw std::logic_error("unerwartet"); }
+    } receiver;
+    BoxAnswerer answerer;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &event);
+    EXPECT_EQ(answerer.last().text, "unerwartet.");
+}
+
+TEST_F(Shell, FloatingPointFailureLeavesTheUnitInTheCalculationMode)
+{
+    const SeenBox box = FailInHandler([] {
+        calc::RoundToCents(9e4931L);
+    });
+    EXPECT_EQ(box.text, "Gleitkommaüberlauf.");
+    EXPECT_EQ(calc::CurrentControlWord(), calc::CalculationControlWord());
+}
+
+TEST_F(Shell, LocaleChangeRereadsTheSeparatorAndKeepsTheTexts)
+{
+    calc::SetDecimalSeparator('#');
+    f().EditAusgabe->setText("182,78");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_NE(calc::DecimalSeparator(), '#');
+    EXPECT_EQ(f().EditPDRechnung->text(), "0,00");
+    EXPECT_EQ(f().EditAusgabe->text(), "182,78");
+}
+
+}  // namespace
+}  // namespace test
