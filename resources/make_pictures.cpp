@@ -24,6 +24,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -496,7 +497,35 @@ QImage IconPicture()
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath heart = HeartPath(QPointF(24, 9), 36, 32);
+    const QPointF top(24, 9);
+    constexpr double kWidth = 36;
+    constexpr double kHeight = 32;
+    QPainterPath heart = HeartPath(top, kWidth, kHeight);
+
+    // The lower-left flank, the same curve HeartPath draws there.
+    QPainterPath flank(top + QPointF(-kWidth * 0.5, kHeight * 0.3));
+    flank.cubicTo(top + QPointF(-kWidth * 0.5, kHeight * 0.6), top + QPointF(-kWidth * 0.15, kHeight * 0.75),
+                  top + QPointF(0, kHeight));
+    auto outward = [&flank](double t) {
+        const double angle = flank.angleAtPercent(t) * M_PI / 180.0;
+        return QPointF(std::sin(angle), std::cos(angle)); // left of the travel down the flank: outwards
+    };
+
+    // Frayed: the flank is torn into small notches...
+    for (int i = 0; i < 16; ++i) {
+        const double t = 0.12 + 0.8 * (i + unit(random)) / 16.0;
+        const QPointF at = flank.pointAtPercent(t);
+        const QPointF n = outward(t);
+        const QPointF along(-n.y(), n.x());
+        const double depth = 1.2 + 2.2 * unit(random);
+        const double half = 0.5 + 0.7 * unit(random);
+        QPainterPath notch;
+        notch.moveTo(at + n * 1.0 + along * half);
+        notch.lineTo(at - n * depth);
+        notch.lineTo(at + n * 1.0 - along * half);
+        notch.closeSubpath();
+        heart = heart.subtracted(notch);
+    }
 
     // Shadow under the heart.
     p.setPen(Qt::NoPen);
@@ -510,27 +539,22 @@ QImage IconPicture()
     p.setBrush(fill);
     p.drawPath(heart);
 
-    // The frayed lower-left edge: the outline there breaks up into fibres
-    // pointing outwards, with a few loose flecks beyond.
-    for (int i = 0; i < 26; ++i) {
-        const double t = 0.25 + 0.55 * unit(random);       // along the lower-left curve
-        // A point on the heart's left lower flank (second cubic, mirrored about nothing).
-        const double a = t;
-        const QPointF from = heart.pointAtPercent(0.25 + 0.2 * a);
-        const double angle = 2.25 + 0.5 * (unit(random) - 0.5); // pointing down-left
-        const double length = 2.0 + 4.5 * unit(random);
-        const QPointF to = from + QPointF(std::cos(angle), std::sin(angle)) * length;
-        QColor c = Mix(kAccent, Qt::black, 0.15 * unit(random));
-        p.setPen(QPen(c, 0.6 + 0.7 * unit(random), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(from, to);
-    }
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 9; ++i) {
-        const QPointF at = heart.pointAtPercent(0.27 + 0.17 * unit(random));
-        const double angle = 2.25 + 0.7 * (unit(random) - 0.5);
-        const QPointF fleck = at + QPointF(std::cos(angle), std::sin(angle)) * (5.0 + 3.0 * unit(random));
-        p.setBrush(Mix(kAccent, Qt::white, 0.1 * unit(random)));
-        p.drawEllipse(fleck, 0.6, 0.6);
+    // ...and loose threads hang out of it, curling slightly downwards.
+    for (int i = 0; i < 30; ++i) {
+        const double t = 0.1 + 0.82 * unit(random);
+        const QPointF at = flank.pointAtPercent(t);
+        const QPointF n = outward(t);
+        const QPointF along(-n.y(), n.x());
+        const double length = 1.8 + 4.2 * unit(random);
+        const double bend = (unit(random) - 0.5) * 2.5;
+        const QPointF from = at - n * 1.2;
+        const QPointF to = at + n * length + along * bend + QPointF(0, 0.6 * length * unit(random));
+        QPainterPath thread(from);
+        thread.quadTo(at + n * (length * 0.5) + along * (bend * 0.2), to);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Mix(kAccent, Qt::black, 0.25 * unit(random)), 0.55 + 0.5 * unit(random),
+                      Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(thread);
     }
     p.end();
     return image.convertToFormat(QImage::Format_RGB888);
@@ -538,6 +562,412 @@ QImage IconPicture()
 
 // ---------------------------------------------------------------------------
 // The header picture, 350 x 200
+//
+// A flat illustration in place of a photograph: the publisher's word mark and
+// brush-stroke heart at the top left; a young caregiver kneeling on the left,
+// facing right, holding hands with an elderly woman who sits in a wheelchair
+// on the right, both smiling; across the lower left the translucent strip
+// with the program's name.
+
+// A filled stroke along centre whose width swells from nothing to width and
+// back, like a brush laid down and lifted.
+QPainterPath BrushStroke(const QPainterPath &centre, double width, double taperIn = 0.35,
+                         double taperOut = 0.35)
+{
+    constexpr int kSteps = 48;
+    QPolygonF left;
+    QPolygonF right;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = double(i) / kSteps;
+        const QPointF at = centre.pointAtPercent(t);
+        const double angle = centre.angleAtPercent(t) * M_PI / 180.0;
+        const QPointF normal(std::sin(angle), std::cos(angle)); // angleAtPercent runs counter-clockwise
+        double w = 1.0;
+        if (t < taperIn)
+            w = std::sin(t / taperIn * M_PI / 2);
+        else if (t > 1.0 - taperOut)
+            w = std::sin((1.0 - t) / taperOut * M_PI / 2);
+        const double half = 0.5 * width * std::max(w, 0.08);
+        left << at + normal * half;
+        right.prepend(at - normal * half);
+    }
+    QPainterPath stroke;
+    stroke.addPolygon(left + right);
+    stroke.closeSubpath();
+    return stroke;
+}
+
+// Draws path filled with fill and outlined one pixel darker.
+void Shape(QPainter &p, const QPainterPath &path, const QColor &fill, double outline = 0.9)
+{
+    p.setPen(QPen(fill.darker(135), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+// A limb or a sleeve: a thick round-capped line along the points, outlined.
+void Limb(QPainter &p, const QList<QPointF> &points, double width, const QColor &fill)
+{
+    QPainterPath path(points.front());
+    for (qsizetype i = 1; i < points.size(); ++i)
+        path.lineTo(points[i]);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(fill.darker(135), width + 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(fill, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+// A smiling closed eye, a curve bowed upwards.
+void SmilingEye(QPainter &p, const QPointF &at, double width)
+{
+    QPainterPath eye(at + QPointF(-width / 2, 0.6));
+    eye.quadTo(at + QPointF(0, -1.6), at + QPointF(width / 2, 0.6));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 40, 35), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(eye);
+}
+
+void Smile(QPainter &p, const QPointF &from, const QPointF &to, double depth)
+{
+    QPainterPath mouth(from);
+    mouth.quadTo((from + to) / 2 + QPointF(0, depth), to);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 60, 60), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(mouth);
+}
+
+void Cheek(QPainter &p, const QPointF &at)
+{
+    QRadialGradient blush(at, 3.2);
+    blush.setColorAt(0, QColor(235, 120, 120, 120));
+    blush.setColorAt(1, QColor(235, 120, 120, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(blush);
+    p.drawEllipse(at, 3.2, 3.2);
+}
+
+void WordMark(QPainter &p)
+{
+    QFont serif = Font("Liberation Serif", 23, QFont::Bold);
+    serif.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
+    p.setFont(serif);
+    p.setPen(QColor(42, 42, 56));
+    p.drawText(QPointF(11, 31), "QUENDRIS");
+    const double end = 11 + QFontMetricsF(serif).horizontalAdvance("QUENDRIS");
+
+    // The heart: two brush strokes from the dip at the top down to the point,
+    // the right one overshooting a little as a quick hand would.
+    const double x = end + 21;
+    const double top = 12;
+    QPainterPath leftHalf(QPointF(x, top + 5));
+    leftHalf.cubicTo(x - 4, top - 3, x - 14, top - 1, x - 12, top + 8);
+    leftHalf.cubicTo(x - 10.5, top + 14, x - 4, top + 18, x + 0.5, top + 22);
+    QPainterPath rightHalf(QPointF(x - 0.5, top + 5.5));
+    rightHalf.cubicTo(x + 4, top - 3.5, x + 14.5, top - 1, x + 12, top + 8);
+    rightHalf.cubicTo(x + 10, top + 14, x + 3, top + 19, x - 2, top + 23.5);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawPath(BrushStroke(leftHalf, 4.6, 0.2, 0.45));
+    p.drawPath(BrushStroke(rightHalf, 5.6, 0.15, 0.5));
+    // Dry-brush streaks: thin paler lines inside the strokes.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Mix(kAccent, Qt::white, 0.45), 0.5));
+    p.drawPath(BrushStroke(rightHalf, 1.2, 0.3, 0.6).translated(0.6, 0.3));
+}
+
+// The parts of the wheelchair behind the woman: far wheel, frame, cushions,
+// front caster.
+void WheelchairBehind(QPainter &p, QPointF rearHub, double radius)
+{
+    const QColor frame(96, 104, 118);
+    p.setPen(QPen(QColor(150, 152, 160), 3.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(rearHub + QPointF(7, -2), radius - 1, radius - 1);
+
+    // Seat rail, backrest, push handle, front post, leg rest and foot plate.
+    p.setPen(QPen(frame, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath rails;
+    rails.moveTo(rearHub + QPointF(14, -62));          // handle grip
+    rails.lineTo(rearHub + QPointF(5, -64));
+    rails.lineTo(rearHub + QPointF(4, -24));           // backrest post down to the seat
+    rails.lineTo(rearHub + QPointF(-52, -24));         // seat rail
+    rails.lineTo(rearHub + QPointF(-66, 22));          // front post and leg rest
+    rails.lineTo(rearHub + QPointF(-80, 24));          // foot plate
+    rails.moveTo(rearHub + QPointF(-48, -24));
+    rails.lineTo(rearHub + QPointF(-62, 30));          // caster fork
+    p.drawPath(rails);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 74, 88));
+    p.drawRoundedRect(QRectF(rearHub + QPointF(-54, -29), QSizeF(58, 6)), 2, 2);
+    p.drawRoundedRect(QRectF(rearHub + QPointF(-2, -62), QSizeF(6, 40)), 2, 2);
+
+    p.setBrush(QColor(58, 58, 64));
+    p.drawEllipse(rearHub + QPointF(-62, 33), 6, 6);
+    p.setBrush(QColor(180, 184, 192));
+    p.drawEllipse(rearHub + QPointF(-62, 33), 2, 2);
+}
+
+// The near armrest and rear wheel, in front of the woman.
+void WheelchairInFront(QPainter &p, QPointF rearHub, double radius)
+{
+    const QColor frame(96, 104, 118);
+    p.setPen(QPen(frame, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(rearHub + QPointF(-38, -40), rearHub + QPointF(4, -40));
+    p.drawLine(rearHub + QPointF(-34, -40), rearHub + QPointF(-34, -24));
+    p.drawLine(rearHub + QPointF(4, -40), rearHub + QPointF(0, 0));
+
+    p.setPen(QPen(QColor(58, 58, 64), 4.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(rearHub, radius, radius);
+    p.setPen(QPen(QColor(200, 204, 212), 1.4));
+    p.drawEllipse(rearHub, radius - 3, radius - 3);
+    p.setPen(QPen(QColor(160, 166, 176), 1.6));
+    p.drawEllipse(rearHub, radius - 7, radius - 7); // push rim
+    p.setPen(QPen(QColor(175, 180, 188, 200), 0.6));
+    for (int i = 0; i < 18; ++i) {
+        const double a = i * M_PI / 9;
+        p.drawLine(rearHub, rearHub + QPointF(std::cos(a), std::sin(a)) * (radius - 3));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 126, 138));
+    p.drawEllipse(rearHub, 3.2, 3.2);
+}
+
+void ElderlyWoman(QPainter &p)
+{
+    const QColor skin(246, 208, 184);
+    const QColor cardigan(150, 124, 182);
+    const QColor skirt(92, 104, 138);
+    const QColor hair(232, 232, 238);
+
+    // Lower legs and shoes, down to the foot plate.
+    Limb(p, {{243, 128}, {236, 152}, {233, 168}}, 8.0, QColor(226, 196, 180)); // stockings
+    Shape(p, [] {
+        QPainterPath shoe(QPointF(238, 166));
+        shoe.cubicTo(239, 172, 236, 174, 232, 174);
+        shoe.lineTo(221, 174);
+        shoe.cubicTo(218, 174, 219, 168, 224, 167);
+        shoe.closeSubpath();
+        return shoe;
+    }(), QColor(96, 66, 62));
+    // Skirt over the thighs and knees.
+    Shape(p, [] {
+        QPainterPath lap(QPointF(290, 104));
+        lap.cubicTo(292, 118, 288, 126, 278, 128);
+        lap.lineTo(244, 134);
+        lap.cubicTo(236, 134, 234, 122, 242, 118);
+        lap.lineTo(270, 108);
+        lap.closeSubpath();
+        return lap;
+    }(), skirt);
+    // A knitted blanket over the knees, accent-striped.
+    const QPainterPath blanket = [] {
+        QPainterPath b(QPointF(268, 112));
+        b.cubicTo(262, 126, 262, 140, 264, 146);
+        b.lineTo(236, 146);
+        b.cubicTo(234, 136, 236, 126, 242, 118);
+        b.closeSubpath();
+        return b;
+    }();
+    Shape(p, blanket, QColor(244, 232, 212));
+    p.save();
+    p.setClipPath(blanket);
+    p.setPen(QPen(Mix(kAccent, Qt::white, 0.35), 2.0));
+    for (int y = 122; y < 148; y += 7)
+        p.drawLine(QPointF(230, y), QPointF(272, y - 3));
+    p.restore();
+
+    // Torso in the cardigan, slightly leaning towards the caregiver.
+    Shape(p, [] {
+        QPainterPath body(QPointF(270, 80));
+        body.cubicTo(280, 76, 292, 80, 294, 92);
+        body.cubicTo(296, 104, 295, 114, 290, 122);
+        body.lineTo(262, 122);
+        body.cubicTo(258, 108, 260, 88, 270, 80);
+        body.closeSubpath();
+        return body;
+    }(), cardigan);
+    // Blouse collar.
+    Shape(p, [] {
+        QPainterPath collar(QPointF(268, 81));
+        collar.lineTo(276, 79);
+        collar.lineTo(273, 90);
+        collar.closeSubpath();
+        return collar;
+    }(), QColor(250, 250, 252), 0.6);
+
+    // Neck and head, facing left.
+    Limb(p, {{272, 76}, {272, 80}}, 6.0, skin);
+    const QPointF head(270, 64);
+    Shape(p, [head] {
+        QPainterPath face;
+        face.addEllipse(head, 11.5, 12.5);
+        return face;
+    }(), skin);
+    // Nose.
+    p.setPen(QPen(skin.darker(125), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(head + QPointF(-12.5, -1.5), QSizeF(4, 5)), 90 * 16, 180 * 16);
+    // Hair: soft white curls, a bun at the back (right).
+    p.setPen(QPen(QColor(188, 188, 198), 0.8));
+    p.setBrush(hair);
+    p.drawEllipse(head + QPointF(11, -6), 5.5, 5.5);
+    QPainterPath curls;
+    curls.moveTo(head + QPointF(-10, -5));
+    curls.cubicTo(head + QPointF(-10, -15), head + QPointF(2, -18), head + QPointF(9, -12));
+    curls.cubicTo(head + QPointF(14, -8), head + QPointF(13, 4), head + QPointF(9, 8));
+    curls.cubicTo(head + QPointF(6, 3), head + QPointF(5, -2), head + QPointF(2, -5));
+    curls.cubicTo(head + QPointF(-2, -6), head + QPointF(-7, -4), head + QPointF(-10, -5));
+    curls.closeSubpath();
+    p.drawPath(curls);
+    for (const QPointF &c : {QPointF(-7, -9), QPointF(-2, -12.5), QPointF(4, -12), QPointF(9, -6)}) {
+        p.drawArc(QRectF(head + c - QPointF(2.5, 2.5), QSizeF(5, 5)), 20 * 16, 140 * 16);
+    }
+    // Ear.
+    Shape(p, [head] {
+        QPainterPath ear;
+        ear.addEllipse(head + QPointF(3.5, 0.5), 2.2, 3.2);
+        return ear;
+    }(), skin, 0.7);
+    // Glasses, eye, smile, cheek.
+    p.setPen(QPen(QColor(120, 90, 80), 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(head + QPointF(-6.5, -1.5), 3.2, 2.8);
+    p.drawLine(head + QPointF(-3.3, -1.8), head + QPointF(3, -2));
+    SmilingEye(p, head + QPointF(-6.5, -1.5), 3.0);
+    Smile(p, head + QPointF(-9.5, 5.5), head + QPointF(-3.5, 6.2), 2.6);
+    Cheek(p, head + QPointF(-4, 3));
+}
+
+// Her near arm, over the armrest, reaching forward to the joined hands.
+void ElderlyWomansArm(QPainter &p)
+{
+    Limb(p, {{283, 90}, {276, 110}, {248, 112}}, 7.5, QColor(150, 124, 182));
+}
+
+void Caregiver(QPainter &p)
+{
+    const QColor skin(232, 182, 146);
+    const QColor scrubs(64, 158, 168);
+    const QColor trousers(46, 118, 132);
+    const QColor hair(96, 60, 42);
+    const QColor sneaker(246, 246, 250);
+
+    // Kneeling on the left knee: that shin lies on the floor behind her,
+    // the right foot stands in front with the knee up.
+    Limb(p, {{176, 136}, {166, 178}, {142, 181}}, 11.0, trousers.darker(110)); // far leg
+    Shape(p, [] {
+        QPainterPath shoe(QPointF(146, 176));
+        shoe.cubicTo(140, 175, 132, 178, 132, 183);
+        shoe.lineTo(146, 184);
+        shoe.closeSubpath();
+        return shoe;
+    }(), sneaker);
+    Limb(p, {{180, 138}, {212, 136}, {214, 176}}, 11.5, trousers);             // near leg
+    Shape(p, [] {
+        QPainterPath shoe(QPointF(208, 176));
+        shoe.cubicTo(208, 184, 212, 184, 226, 184);
+        shoe.cubicTo(228, 180, 224, 176, 218, 175);
+        shoe.closeSubpath();
+        return shoe;
+    }(), sneaker);
+
+    // Scrub top: torso leaning a little forward.
+    Shape(p, [] {
+        QPainterPath top(QPointF(182, 92));
+        top.cubicTo(192, 88, 202, 92, 204, 102);
+        top.cubicTo(206, 116, 200, 132, 194, 142);
+        top.lineTo(170, 142);
+        top.cubicTo(166, 126, 168, 100, 182, 92);
+        top.closeSubpath();
+        return top;
+    }(), scrubs);
+    // V-neck and a pocket line.
+    p.setPen(QPen(scrubs.darker(140), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(236, 190, 156));
+    QPainterPath neck(QPointF(190, 91));
+    neck.lineTo(196, 101);
+    neck.lineTo(199, 93);
+    p.drawPath(neck);
+    p.drawLine(QPointF(174, 120), QPointF(186, 120));
+
+    // Head, facing right, tilted towards the woman.
+    Limb(p, {{193, 86}, {194, 92}}, 6.5, skin);
+    const QPointF head(194, 74);
+    Shape(p, [head] {
+        QPainterPath face;
+        face.addEllipse(head, 11.5, 12.5);
+        return face;
+    }(), skin);
+    // Hair: a side part, the fringe swept to the front, a ponytail behind.
+    p.setPen(QPen(hair.darker(130), 0.8));
+    p.setBrush(hair);
+    QPainterPath ponytail(head + QPointF(-9, -6));
+    ponytail.cubicTo(head + QPointF(-20, -6), head + QPointF(-22, 8), head + QPointF(-17, 18));
+    ponytail.cubicTo(head + QPointF(-15, 10), head + QPointF(-13, 2), head + QPointF(-8, 0));
+    ponytail.closeSubpath();
+    p.drawPath(ponytail);
+    QPainterPath cap(head + QPointF(-11.5, 3));
+    cap.cubicTo(head + QPointF(-13, -12), head + QPointF(2, -18), head + QPointF(10.5, -6));
+    cap.cubicTo(head + QPointF(12, -3), head + QPointF(11.5, -1), head + QPointF(11, 0));
+    cap.cubicTo(head + QPointF(6, -6), head + QPointF(0, -7), head + QPointF(-4, -4));
+    cap.cubicTo(head + QPointF(-6, -1), head + QPointF(-7, 3), head + QPointF(-8, 6));
+    cap.closeSubpath();
+    p.drawPath(cap);
+    p.setBrush(QColor(236, 110, 140));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(head + QPointF(-11, -3), 2.2, 2.2); // hair tie
+    // Ear, eye, nose, smile, cheek.
+    Shape(p, [head] {
+        QPainterPath ear;
+        ear.addEllipse(head + QPointF(-4, 1), 2.2, 3.2);
+        return ear;
+    }(), skin, 0.7);
+    SmilingEye(p, head + QPointF(6, -1), 3.2);
+    p.setPen(QPen(QColor(80, 50, 40), 0.8));
+    p.drawLine(head + QPointF(4.5, -4.5), head + QPointF(8, -4)); // brow
+    p.setPen(QPen(skin.darker(125), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(head + QPointF(8.5, -0.5), QSizeF(4, 5)), 270 * 16, 180 * 16);
+    Smile(p, head + QPointF(4, 6), head + QPointF(9.5, 5.5), 2.8);
+    Cheek(p, head + QPointF(3.5, 3));
+
+    // Both arms forward; her hands close around the woman's hand.
+    Limb(p, {{186, 98}, {198, 120}, {226, 114}}, 7.0, scrubs); // sleeve and forearm
+    Limb(p, {{210, 117.5}, {226, 114}}, 5.0, skin);
+}
+
+void JoinedHands(QPainter &p)
+{
+    const QColor carer(232, 182, 146);
+    const QColor woman(246, 208, 184);
+    // The woman's hand, resting on the caregiver's.
+    Shape(p, [] {
+        QPainterPath hand;
+        hand.addRoundedRect(QRectF(228, 108, 12, 8), 4, 4);
+        return hand;
+    }(), carer, 0.8);
+    Shape(p, [] {
+        QPainterPath hand(QPointF(250, 109));
+        hand.cubicTo(242, 106, 232, 106, 228, 110);
+        hand.cubicTo(226, 113, 230, 115, 236, 115);
+        hand.lineTo(250, 116);
+        hand.closeSubpath();
+        return hand;
+    }(), woman, 0.8);
+    // The caregiver's other hand laid over both.
+    Shape(p, [] {
+        QPainterPath hand(QPointF(224, 104));
+        hand.cubicTo(230, 101, 238, 102, 240, 106);
+        hand.cubicTo(241, 109, 236, 110, 230, 110);
+        hand.cubicTo(226, 110, 222, 108, 224, 104);
+        hand.closeSubpath();
+        return hand;
+    }(), carer, 0.8);
+    Limb(p, {{200, 102}, {214, 104}, {225, 105}}, 6.5, QColor(64, 158, 168)); // far sleeve
+}
 
 QImage HeaderPicture()
 {
@@ -545,24 +975,48 @@ QImage HeaderPicture()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
-    QRadialGradient backdrop(QPointF(215, 95), 240);
+    // White in the middle, shading to light grey at the edges.
+    QRadialGradient backdrop(QPointF(210, 100), 230);
     backdrop.setColorAt(0.0, Qt::white);
-    backdrop.setColorAt(0.45, Qt::white);
-    backdrop.setColorAt(1.0, QColor(214, 214, 218));
+    backdrop.setColorAt(0.5, Qt::white);
+    backdrop.setColorAt(1.0, QColor(212, 213, 218));
     p.fillRect(image.rect(), backdrop);
 
-    p.setFont(Font("Liberation Serif", 22, QFont::Bold));
-    p.setPen(QColor(44, 44, 56));
-    p.drawText(QPointF(10, 30), "QUENDRIS");
-
-    p.setBrush(kAccent);
+    // A soft floor shadow under the two.
+    QRadialGradient floor(QPointF(240, 186), 100);
+    floor.setColorAt(0, QColor(0, 0, 0, 40));
+    floor.setColorAt(1, QColor(0, 0, 0, 0));
     p.setPen(Qt::NoPen);
-    p.drawPath(HeartPath(QPointF(145, 13), 20, 19));
+    p.setBrush(floor);
+    p.save();
+    p.translate(240, 186);
+    p.scale(1.0, 0.12);
+    p.drawEllipse(QPointF(0, 0), 100, 100);
+    p.restore();
 
-    p.fillRect(QRectF(0, 156, 262, 35), QColor(255, 255, 255, 170));
+    // A pale accent disc behind the two holds the scene together.
+    QRadialGradient halo(QPointF(238, 112), 92);
+    halo.setColorAt(0, Mix(kAccent, Qt::white, 0.89));
+    halo.setColorAt(0.8, Mix(kAccent, Qt::white, 0.92));
+    halo.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(QPointF(238, 112), 92, 84);
+
+    const QPointF rearHub(300, 152);
+    WheelchairBehind(p, rearHub, 36);
+    ElderlyWoman(p);
+    WheelchairInFront(p, rearHub, 36);
+    ElderlyWomansArm(p);
+    Caregiver(p);
+    JoinedHands(p);
+    WordMark(p);
+
+    // The name strip.
+    p.fillRect(QRectF(0, 156, 262, 35), QColor(250, 250, 252, 185));
     p.setFont(Font("Liberation Sans", 22, QFont::Bold));
     p.setPen(Qt::black);
-    p.drawText(QRectF(12, 156, 250, 35), Qt::AlignVCenter | Qt::AlignLeft, "Talvento V4");
+    p.drawText(QRectF(12, 156, 240, 35), Qt::AlignVCenter | Qt::AlignLeft, "Talvento V4");
     p.end();
     return image;
 }
