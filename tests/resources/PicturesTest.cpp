@@ -96,8 +96,9 @@ void ExpectExifWellFormed(const QByteArray &payload)
         const unsigned type = BE16(tiff, e + 2);
         const quint32 count = BE32(tiff, e + 4);
         const quint32 unit = type == 3 ? 2 : type == 5 ? 8 : 1; // SHORT, RATIONAL, else bytes
-        if (count * unit > 4)
+        if (count * unit > 4) {
             EXPECT_LE(BE32(tiff, e + 8) + count * unit, quint32(tiff.size())) << "tag " << tag;
+        }
     }
 }
 
