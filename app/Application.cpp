@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -107,22 +109,29 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
     return QApplication::eventFilter(watched, event);
 }
 
+// The windows go down and come back minimised rather than hidden: an X11
+// window manager iconifies the transients of a window together with it and
+// restores them with it, and hiding them behind its back would leave it
+// with a withdrawn window to restore. Where a window manager does it
+// already, these calls change nothing.
 void Application::minimiseFamily()
 {
     for (QWidget *window : topLevelWidgets()) {
-        if (window != main && window->isVisible() && window->isWindow()
-            && window->windowType() == Qt::Window) {
-            hiddenWithMain.append(window);
-            window->hide();
+        if (window != main && window->parentWidget() == main && window->isVisible()
+            && !window->isMinimized() && qobject_cast<QDialog *>(window) == nullptr) {
+            minimisedWithMain.append(window);
+            window->setWindowState(window->windowState() | Qt::WindowMinimized);
         }
     }
 }
 
 void Application::restoreFamily()
 {
-    const QList<QWidget *> windows = std::exchange(hiddenWithMain, {});
-    for (QWidget *window : windows)
-        window->show();
+    const QList<QPointer<QWidget>> windows = std::exchange(minimisedWithMain, {});
+    for (QWidget *window : windows) {
+        if (window != nullptr && window->isVisible())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
 }
 
 }  // namespace app

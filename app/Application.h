@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 
 class QSocketNotifier;
 
@@ -31,7 +32,7 @@ private:
     void restoreFamily();
 
     QWidget *main = nullptr;
-    QList<QWidget *> hiddenWithMain;
+    QList<QPointer<QWidget>> minimisedWithMain;
     int endingSignals = -1;
     QSocketNotifier *endingNotifier = nullptr;
 };

@@ -79,17 +79,27 @@ int RunWindows(Application &application)
 int RunProgram(int &argc, char **argv)
 {
     if (!HasDisplay()) {
-        std::fputs("Rechner: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n", stderr);
+        std::fputs("Rechner: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n", stderr);
         return 1;
     }
     calc::SetFloatingPointMode();
     calc::ReadDecimalSeparator();
     BlockEndingSignals();
     Application application(argc, argv);
+    return StartAndRun(application);
+}
+
+int StartAndRun(Application &application)
+{
     try {
         return RunWindows(application);
     } catch (...) {
+        // Before the event loop runs the error report does not apply: the
+        // program cannot go on without its windows.
+        // The windows made so far are gone with RunWindows()'s frame.
         ui::InstallErrorReport(nullptr);
+        Form1 = nullptr;
+        Form2 = nullptr;
         ui::ShowErrorBox(QStringLiteral("Anwendungsfehler"),
                          QStringLiteral("Das Programm kann nicht gestartet werden.\n\n")
                              + WithFullStop(MessageOf(std::current_exception())));

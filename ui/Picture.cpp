@@ -45,8 +45,8 @@ void Picture::mouseDoubleClickEvent(QMouseEvent *)
 
 bool Picture::event(QEvent *event)
 {
-    // A lost grab (a box opened, the window deactivated) cancels a press in hand.
-    if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate)
+    // A grab taken away (by the error report) cancels a press in hand.
+    if (event->type() == QEvent::UngrabMouse)
         click.cancel();
     return QWidget::event(event);
 }

@@ -5,8 +5,11 @@
 
 TForm2 *Form2 = nullptr;
 
+// A dialog-type window is what X11 window managers and task bars treat as
+// transient for its owner; the hints give it the full frame of a window.
 TForm2::TForm2(QWidget *owner)
-    : QWidget(owner, Qt::Window)
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
     ui::ApplyDesign(this);

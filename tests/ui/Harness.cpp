@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QPushButton>
 #include <QApplication>
 #include <QMouseEvent>
@@ -43,8 +44,14 @@ BoxAnswerer::~BoxAnswerer()
 {
     // The activation goes back to the window through the event queue, as
     // it would for a user, who only acts after it.
+    const auto settled = [] {
+        if (QApplication::activeWindow() != nullptr)
+            return true;
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.begin(), windows.end(), [](QWidget *w) { return w->isVisible(); });
+    };
     if (seen > 0)
-        QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 1000);
+        QTest::qWaitFor(settled, 1000);
 }
 
 void Windows::SetUp()

@@ -86,10 +86,11 @@ TEST_F(InfoWindow, MinimisingTheCalculatorTakesItAlong)
     clickPicture(f().Image2);
     Form1->showMinimized();
     QApplication::processEvents();
-    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(Form2->isMinimized());
     Form1->showNormal();
     QApplication::processEvents();
     EXPECT_TRUE(Form2->isVisible());
+    EXPECT_FALSE(Form2->isMinimized());
 
     clickPicture(f().Image2);  // hidden before: stays hidden through a minimise
     Form1->showMinimized();

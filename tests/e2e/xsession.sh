@@ -1,0 +1,84 @@
+# Sourced by the end-to-end checks and by tools/screenshot: a private X
+# server (Xvfb) on a free display, optionally with a window manager, torn
+# down when the calling script exits.
+
+x_pids=()
+x_tmp=$(mktemp -d)
+
+x_cleanup() {
+  local pid
+  for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${x_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$x_tmp"
+}
+trap x_cleanup EXIT
+
+# start_x [WIDTHxHEIGHT]: exports DISPLAY for a new Xvfb.
+start_x() {
+  local size=${1:-1280x1024}
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$x_tmp/display" 2>"$x_tmp/xvfb.log" &
+  x_pids+=($!)
+  local i
+  for i in $(seq 100); do
+    [ -s "$x_tmp/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$x_tmp/display" ] || { echo "Xvfb did not start:"; cat "$x_tmp/xvfb.log"; return 1; }
+  export DISPLAY=":$(head -n1 "$x_tmp/display")"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  export XDG_RUNTIME_DIR="$x_tmp/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# start_wm: openbox on the current display, waited for.
+start_wm() {
+  openbox --sm-disable >"$x_tmp/openbox.log" 2>&1 &
+  x_pids+=($!)
+  local i
+  for i in $(seq 100); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  echo "openbox did not start:"; cat "$x_tmp/openbox.log"; return 1
+}
+
+# wait_window NAME: prints the id of the visible window titled exactly NAME.
+wait_window() {
+  local i id
+  for i in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  echo "no window named '$1' appeared" >&2
+  return 1
+}
+
+# wait_gone NAME: waits until no visible window is titled NAME.
+wait_gone() {
+  local i
+  for i in $(seq 200); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  echo "window '$1' is still there" >&2
+  return 1
+}
+
+# wait_exit PID SECONDS: waits for a child of this shell and sets
+# exit_status to its exit status, or to "timeout" after killing it.
+wait_exit() {
+  local pid=$1 limit=$2 i
+  exit_status=timeout
+  for i in $(seq $((limit * 20))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      exit_status=0
+      wait "$pid" || exit_status=$?
+      return 0
+    fi
+    sleep 0.05
+  done
+  kill -KILL "$pid" 2>/dev/null
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
