@@ -1,5 +1,7 @@
 #include "AmountText.h"
 
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +16,8 @@ namespace {
 
 using detail::ScaleByPowerOfTen;
 
+constexpr int kExtendedExponentBias = 16383;
+
 // ---------------------------------------------------------------- reading
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -21,10 +25,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 unsigned DigitValue(char c) { return static_cast<unsigned>(c - '0'); }
 
 // v <- v × 10 + digit, rounded after each step. While v is below 10^18 the
-// steps run on an integer: v × 10 + 9 then stays below 10^19 < 2^64, every
-// whole number below 2^64 is an exact 80-bit number, so the rounded steps
-// would give the same values. That covers the first 18 digits after any
-// leading zeros; the rest run in 80-bit arithmetic as the rule writes them.
+// next step runs on an integer: v × 10 + 9 then stays below 10^19 < 2^64, and
+// every whole number below 2^64 is an exact 80-bit number, so the rounded
+// steps would give the same values. That covers the first 19 digits after
+// any leading zeros; the rest run in 80-bit arithmetic as the rule writes them.
 class DigitAccumulator {
 public:
     void Add(unsigned digit) {
@@ -41,6 +45,8 @@ public:
     }
 
     Amount Value() const { return inExtended_ ? extended_ : static_cast<Amount>(exact_); }
+    bool IsExact() const { return !inExtended_; }
+    std::uint64_t Exact() const { return exact_; }
 
 private:
     static constexpr std::uint64_t kExactBelow = 1'000'000'000'000'000'000u;  // 10^18
@@ -48,6 +54,86 @@ private:
     Amount extended_ = 0.0L;
     bool inExtended_ = false;
 };
+
+// ---- One exact scaling step in integer arithmetic
+//
+// For at most 19 digits and a scale of at most 27 the rule's value is one
+// rounded x87 operation on exact operands: v × 10^m or v ÷ 10^m, v < 2^64,
+// 10^m exact. Correct rounding of one operation has a single answer, so it
+// can be computed with integers instead. That keeps the x87 precision flag
+// clear for the usual bills, and clearing a raised x87 flag (FNCLEX after an
+// inexact division) costs more than the whole reading does.
+
+constexpr int kExactScaleLimit = 27;  // 10^27 is the last power of ten exact in 80 bits
+
+// 5^m for m <= 27; 5^27 ~ 7.45e18 < 2^63, so every entry and every divisor
+// below fits a 64-bit integer.
+constexpr auto kPowersOfFive = [] {
+    std::array<std::uint64_t, kExactScaleLimit + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) {
+        powers[i] = powers[i - 1] * 5u;
+    }
+    return powers;
+}();
+
+using Wide = unsigned __int128;
+
+int BitLength(Wide x) {
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    const auto low = static_cast<std::uint64_t>(x);
+    return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(low);
+}
+
+// mantissa × 2^exponent as an 80-bit number; mantissa has its top bit set.
+// The results here lie between 1e-27 and 1e46, far from subnormals and
+// overflow.
+Amount FromParts(std::uint64_t mantissa, int exponent) {
+    const auto signAndExponent = static_cast<std::uint16_t>(exponent + 63 + kExtendedExponentBias);
+    unsigned char bytes[sizeof(Amount)] = {};
+    std::memcpy(bytes, &mantissa, sizeof mantissa);
+    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
+    Amount x;
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
+}
+
+// q × 2^exponent rounded to a 64-bit mantissa, to nearest, ties to even;
+// `sticky` says that something non-zero lies below q's last bit.
+Amount RoundWide(Wide q, int exponent, bool sticky) {
+    const int shift = BitLength(q) - 64;
+    if (shift <= 0) {  // exact
+        return FromParts(static_cast<std::uint64_t>(q << -shift), exponent + shift);
+    }
+    auto mantissa = static_cast<std::uint64_t>(q >> shift);
+    const Wide rest = q & ((Wide{1} << shift) - 1);
+    const Wide half = Wide{1} << (shift - 1);
+    if (rest > half || (rest == half && (sticky || (mantissa & 1u) != 0))) {
+        if (++mantissa == 0) {  // carried into a 65th bit
+            return FromParts(std::uint64_t{1} << 63, exponent + shift + 1);
+        }
+    }
+    return FromParts(mantissa, exponent + shift);
+}
+
+// v × 10^n, rounded once, for v < 2^64 and |n| <= 27.
+Amount ExactScale(std::uint64_t v, int n) {
+    if (v == 0) {
+        return 0.0L;
+    }
+    if (n >= 0) {
+        // v × 5^n × 2^n; the product of two 64-bit numbers fits 128 bits.
+        return RoundWide(Wide{v} * kPowersOfFive[static_cast<std::size_t>(n)], n, false);
+    }
+    // v ÷ (5^m × 2^m): shift v to the top of 128 bits first, so that the
+    // quotient keeps at least 65 bits and the remainder decides the rest.
+    const auto m = static_cast<std::size_t>(-n);
+    const int leadingZeros = std::countl_zero(v);
+    const Wide numerator = Wide{v << leadingZeros} << 64;
+    const Wide quotient = numerator / kPowersOfFive[m];
+    const bool remainder = numerator % kPowersOfFive[m] != 0;
+    return RoundWide(quotient, -64 - leadingZeros + n, remainder);
+}
 
 // The exponent takes digits while its value so far is below 500.
 constexpr int kExponentDigitsWhileBelow = 500;
@@ -119,6 +205,12 @@ Reading Read(std::string_view text, char separator) {
         return kNotAnAmount;
     }
 
+    std::int64_t scale = exponent - fractionDigits;
+    if (digits.IsExact() && scale >= -kExactScaleLimit && scale <= kExactScaleLimit) {
+        const Amount value = ExactScale(digits.Exact(), static_cast<int>(scale));
+        return {true, negative ? -value : value};
+    }
+
     // An infinity stays infinite through every later step except the cut-off
     // to 0, so testing here and after the scaling catches an overflow in any
     // step.
@@ -128,7 +220,6 @@ Reading Read(std::string_view text, char separator) {
     }
     // The exponent is below 5000 in magnitude; the fraction may be as long
     // as the text, so the scale is clamped where the cut-off makes it 0 anyway.
-    std::int64_t scale = exponent - fractionDigits;
     if (scale < -detail::kScaleCutOff) {
         scale = -detail::kScaleCutOff;
     }
@@ -159,44 +250,117 @@ inline void Materialize(Amount &x) { asm volatile("" : "+t"(x)); }
 // down to 16 fraction bits.
 constexpr int kLog10Of2Times65536 = 19728;
 
-constexpr int kExtendedExponentBias = 16383;
-
-int BinaryExponent(Amount magnitude) {
-    // The 80-bit format in memory: 64-bit mantissa, then sign and 15-bit
-    // biased exponent (little-endian, bytes 8 and 9).
-    std::uint16_t signAndExponent;
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char *>(&magnitude) + 8,
-                sizeof signAndExponent);
-    return (signAndExponent & 0x7FFF) - kExtendedExponentBias;
+// The sign bit and the 15-bit biased exponent: bytes 8 and 9 of the 80-bit
+// format in memory (little-endian, after the 64-bit mantissa). Classifying
+// by these bits avoids FXAM and its status-word read.
+// The sign bit and 15-bit biased exponent, bytes 8 and 9 of the 80-bit
+// format (little-endian, after the 64-bit mantissa). Read as two bytes: a
+// wider load across the 10 bytes the caller stored would miss store
+// forwarding. Classifying by these bits also avoids FXAM's status-word read.
+std::uint16_t SignAndExponent(const Amount &x) {
+    std::uint16_t bits;
+    std::memcpy(&bits, reinterpret_cast<const unsigned char *>(&x) + 8, sizeof bits);
+    return bits;
 }
+
+std::uint64_t Mantissa(const Amount &x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+constexpr std::uint16_t kSignBit = 0x8000;
+constexpr std::uint16_t kExponentField = 0x7FFF;  // all ones: infinity or NaN; zero: zero or subnormal
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
 // 10^18 and 10^15 as 80-bit numbers and integers; 10^18 = 2^18 × 5^18 with
 // 5^18 < 2^64, so it is exact.
 constexpr Amount kEighteenDigitLimit = 1e18L;
-constexpr std::int64_t kFifteenDigitLimit = 1'000'000'000'000'000;
+constexpr std::uint64_t kFifteenDigitLimit = 1'000'000'000'000'000;
+
+// "00" "01" ... "99".
+constexpr auto kDigitPairsTable = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+constexpr const char *kDigitPairs = kDigitPairsTable.data();
 
 struct Decimal {
-    char digits[15];  // d1 d2 ... dk
+    char digits[32];  // d1 d2 ... dk, then slack for 16-byte copies from any digit
     int count;        // k, 1 to 15
     int exponent;     // E: |x| = 0.d1 d2 ... dk × 10^E
 };
 
-// The fifteen-digit decimal form of a normal, positive magnitude.
-Decimal ToDecimal(Amount magnitude) {
-    int exponent = ((BinaryExponent(magnitude) * kLog10Of2Times65536) >> 16) + 1;  // floor
+// A whole-valued x in [0, 2^64) as an unsigned integer. FISTP stores signed
+// 64-bit integers only, so x is shifted down by 2^63 first; that subtraction
+// is exact, its result being a whole number of magnitude below 2^63.
+std::uint64_t WholeBelow2Pow64(Amount x) {
+    constexpr Amount kTwoPow63 = 0x1p63L;
+    const Amount shifted = x - kTwoPow63;
+    return static_cast<std::uint64_t>(detail::WholeToInt64(shifted)) + (std::uint64_t{1} << 63);
+}
+
+// The number of trailing decimal zeros of a non-zero q below 10^15, at most
+// 14: by halving steps of 8, 4, 2 and 1 digits instead of one digit a time.
+int TrailingZeros(std::uint64_t q) {
+    int zeros = 0;
+    if (q % 100'000'000 == 0) {
+        q /= 100'000'000;
+        zeros += 8;
+    }
+    if (q % 10'000 == 0) {
+        q /= 10'000;
+        zeros += 4;
+    }
+    if (q % 100 == 0) {
+        q /= 100;
+        zeros += 2;
+    }
+    if (q % 10 == 0) {
+        zeros += 1;
+    }
+    return zeros;
+}
+
+// The fifteen-digit decimal form of |x| for a normal x, whose biased
+// exponent field the caller has already read. Kept out of line: inlined into
+// FormatAmount, whose argument has its address taken, GCC keeps the scaled
+// value in memory and stores and reloads it around every step. x comes by
+// reference to the caller's argument: a freshly negated copy passed by value
+// would be stored as 10 bytes and reloaded as 8 + 2, which misses store
+// forwarding.
+[[gnu::noinline]] Decimal ToDecimal(const Amount &x, unsigned biasedExponent) {
+    const Amount magnitude = std::fabs(x);
+    const int binaryExponent = static_cast<int>(biasedExponent) - kExtendedExponentBias;
+    int exponent = ((binaryExponent * kLog10Of2Times65536) >> 16) + 1;  // floor
     const Amount scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
-    Amount whole = detail::RoundToWhole(scaled);
+    const Amount whole = detail::RoundToWhole(scaled);
+    std::uint64_t eighteen;
     if (whole >= kEighteenDigitLimit) {
-        const Amount tenth = whole / 10.0L;
-        whole = detail::RoundToWhole(tenth);
+        // The rule: N ÷ 10 rounded to 80 bits, then to a whole number, ties
+        // to even. Done on the integer, with the same result: N ÷ 10 =
+        // q + r/10 lies in [2^56, 2^60), where the 80-bit spacing is 1/16 or
+        // finer, and no tenth r/10 other than 5/10 rounds onto 1/2 or 1 on
+        // that grid (0.4 -> 0.375, 0.6 -> 0.625, 0.9 -> 0.875 at the coarsest).
+        // So the whole number is q, or q + 1 when r > 5, or r = 5 and q odd.
+        // This saves a division and a rounding on the x87 unit.
+        const std::uint64_t n = WholeBelow2Pow64(whole);
+        const std::uint64_t q = n / 10;
+        const std::uint64_t r = n % 10;
+        eighteen = (r > 5 || (r == 5 && (q & 1u) != 0)) ? q + 1 : q;
         ++exponent;
+    } else {
+        eighteen = static_cast<std::uint64_t>(detail::WholeToInt64(whole));
     }
     // Eighteen digits d1 .. d18; only d1 .. d16 matter. When the exponent
     // estimate comes out one too high (binary exponents from -681 down),
     // N is below 10^17 and d1 is a zero, which the rule keeps.
-    const std::int64_t eighteen = detail::WholeToInt64(whole);
-    std::int64_t fifteen = eighteen / 1000;
-    if ((eighteen / 100) % 10 >= 5) {
+    std::uint64_t fifteen = eighteen / 1000;
+    if (eighteen % 1000 >= 500) {  // the 16th digit is 5 or more
         ++fifteen;
     }
     Decimal decimal{};
@@ -206,15 +370,21 @@ Decimal ToDecimal(Amount magnitude) {
         decimal.exponent = exponent + 1;
         return decimal;
     }
-    for (int i = 14; i >= 0; --i) {
-        decimal.digits[i] = static_cast<char>('0' + fifteen % 10);
-        fifteen /= 10;
+    const std::uint64_t fifteenDigits = fifteen;
+    // Digits 1-7 and 8-15 as two independent 32-bit numbers, two digits per
+    // division: shorter dependency chains than fifteen divisions by 10.
+    auto high = static_cast<std::uint32_t>(fifteen / 100'000'000);  // below 10^7
+    auto low = static_cast<std::uint32_t>(fifteen % 100'000'000);
+    for (int i = 13; i >= 7; i -= 2) {
+        std::memcpy(decimal.digits + i, kDigitPairs + 2 * (low % 100), 2);
+        low /= 100;
     }
-    int count = 15;
-    while (count > 1 && decimal.digits[count - 1] == '0') {
-        --count;
+    for (int i = 5; i >= 1; i -= 2) {
+        std::memcpy(decimal.digits + i, kDigitPairs + 2 * (high % 100), 2);
+        high /= 100;
     }
-    decimal.count = count;
+    decimal.digits[0] = static_cast<char>('0' + high);
+    decimal.count = 15 - TrailingZeros(fifteenDigits);
     decimal.exponent = exponent;
     return decimal;
 }
@@ -223,18 +393,22 @@ Decimal ToDecimal(Amount magnitude) {
 constexpr int kFixedFrom = -3;
 constexpr int kFixedTo = 15;
 
-// Longest text: "-", 15 digits, the separator, "E-", four exponent digits.
-constexpr std::size_t kLongestText = 32;
+// Longest text: "-", 15 digits, the separator, "E-", four exponent digits
+// (23 characters); digits and zeros are copied 16 bytes at a time, of which
+// only `count` are kept, so the buffer has room for one copy past the end.
+constexpr std::size_t kLongestText = 23;
+constexpr std::size_t kCopyWidth = 16;
 
 class TextBuilder {
 public:
     void Put(char c) { text_[length_++] = c; }
+    // count <= 15; a fixed-size copy compiles to two moves, not a call.
     void Put(const char *from, int count) {
-        std::memcpy(text_ + length_, from, static_cast<std::size_t>(count));
+        std::memcpy(text_ + length_, from, kCopyWidth);
         length_ += static_cast<std::size_t>(count);
     }
     void PutZeros(int count) {
-        std::memset(text_ + length_, '0', static_cast<std::size_t>(count));
+        std::memset(text_ + length_, '0', kCopyWidth);
         length_ += static_cast<std::size_t>(count);
     }
     void PutUnsigned(unsigned value) {
@@ -251,7 +425,7 @@ public:
     std::string Text() const { return std::string(text_, length_); }
 
 private:
-    char text_[kLongestText];
+    char text_[kLongestText + kCopyWidth];
     std::size_t length_ = 0;
 };
 
@@ -287,18 +461,20 @@ Amount ParseAmount(std::string_view text, char separator) {
 Amount ParseAmount(std::string_view text) { return ParseAmount(text, DecimalSeparator()); }
 
 std::string FormatAmount(Amount x, char separator) {
-    if (std::isnan(x)) {
-        return "NAN";
-    }
-    const bool negative = std::signbit(x);
-    if (std::isinf(x)) {
+    const std::uint16_t signAndExponent = SignAndExponent(x);
+    const bool negative = (signAndExponent & kSignBit) != 0;
+    const unsigned biasedExponent = signAndExponent & kExponentField;
+    if (biasedExponent == kExponentField) {
+        // Only the integer bit set: infinity; anything below it: not a number.
+        if ((Mantissa(x) & ~kIntegerBit) != 0) {
+            return "NAN";
+        }
         return negative ? "-INF" : "INF";
     }
-    const Amount magnitude = std::fabs(x);
-    if (!(magnitude >= LDBL_MIN)) {  // zero of either sign, or subnormal
+    if (biasedExponent == 0) {  // zero of either sign, or subnormal
         return "0";
     }
-    const Decimal decimal = ToDecimal(magnitude);
+    const Decimal decimal = ToDecimal(x, biasedExponent);
     const int k = decimal.count;
     const int e = decimal.exponent;
 

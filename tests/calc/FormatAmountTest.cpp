@@ -34,6 +34,10 @@ const Formatted kFormatted[] = {
     {"FifteenDigitWholeNumber", 123456789012345.0L, "123456789012345"},
     {"SixteenthDigitRoundsUpAndCarries", 999999999999999.5L, "1E15"},
     {"SixteenthDigitBelowFiveIsDropped", 999999999999999.4L, "999999999999999"},
+    // From 10^19 the decimal estimate is one low, N has 19 digits and is
+    // divided by ten: 1234567890123454995 / 10 is a tie that goes to the even
+    // ...500, which then rounds the fifteen digits up.
+    {"TieOfTheTenthStepGoesToEven", 12345678901234549950.0L, "1,23456789012346E19"},
     {"CarryIntoFixedNotation", 0.00099999999999999995L, "0,001"},
     {"SmallestScientificAbove", 1e15L, "1E15"},
     {"TwoCentsOfBigAllowance", 4.7e16L + 235.0L, "4,70000000000002E16"},

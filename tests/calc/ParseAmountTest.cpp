@@ -147,28 +147,40 @@ TEST(ParseAmount, OneArgumentFormUsesTheSharedSeparator) {
     SetDecimalSeparator(saved);
 }
 
-// Oracle: up to 19 digits and a scale of at most 27, the rule's one rounded
-// step gives the correctly rounded value, which glibc's strtold computes too.
+// Oracle: up to 19 significant digits and a scale of at most 27, the rule's
+// one rounded step gives the correctly rounded value, which glibc's strtold
+// computes too. Texts of up to 19 digits take the reading's integer path;
+// 17 digits and three zeros (20 digits, still exact: the odd part s × 5^3
+// stays below 2^64) take the 80-bit path, so both must agree with strtold.
 TEST(ParseAmount, AgreesWithStrtoldWithinNineteenDigitsAndScale27) {
     locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     ASSERT_NE(c, static_cast<locale_t>(nullptr));
     std::mt19937_64 random(19);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 300000; ++i) {
+        std::string digits;
+        if (i % 3 == 0) {
+            digits += static_cast<char>('1' + random() % 9);
+            for (int d = 1; d < 17; ++d) {
+                digits += static_cast<char>('0' + random() % 10);
+            }
+            digits += "000";
+        } else {
+            for (int d = 1 + static_cast<int>(random() % 19); d > 0; --d) {
+                digits += static_cast<char>('0' + random() % 10);
+            }
+        }
+        const auto count = static_cast<int>(digits.size());
+        const int fraction = static_cast<int>(random() % static_cast<unsigned>(count + 1));
         std::string text;
         if (random() % 3 == 0) {
             text += random() % 2 ? '-' : '+';
         }
-        const int digits = 1 + static_cast<int>(random() % 19);
-        const int fraction = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
-        for (int d = 0; d < digits; ++d) {
-            if (d == digits - fraction) {
-                text += ',';
-            }
-            text += static_cast<char>('0' + random() % 10);
-        }
+        text += digits.substr(0, static_cast<std::size_t>(count - fraction));
+        text += ',';
+        text += digits.substr(static_cast<std::size_t>(count - fraction));
         // Exponent keeps |exponent - fraction| <= 27.
-        if (random() % 2) {
-            const int exponent = static_cast<int>(random() % 55) - 27 + fraction;
+        const int exponent = static_cast<int>(random() % 55) - 27 + fraction;
+        if (exponent != 0 || random() % 2) {
             text += 'E';
             text += std::to_string(exponent);
         }
