@@ -250,9 +250,6 @@ inline void Materialize(Amount &x) { asm volatile("" : "+t"(x)); }
 // down to 16 fraction bits.
 constexpr int kLog10Of2Times65536 = 19728;
 
-// The sign bit and the 15-bit biased exponent: bytes 8 and 9 of the 80-bit
-// format in memory (little-endian, after the 64-bit mantissa). Classifying
-// by these bits avoids FXAM and its status-word read.
 // The sign bit and 15-bit biased exponent, bytes 8 and 9 of the 80-bit
 // format (little-endian, after the 64-bit mantissa). Read as two bytes: a
 // wider load across the 10 bytes the caller stored would miss store

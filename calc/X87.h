@@ -17,7 +17,6 @@ inline constexpr std::uint16_t kRoundingControl = 0x0C00;  // bits 10-11; 00 is 
 
 // Status word exception flags (SDM vol. 1, 8.1.3): the same six bits 0-5.
 inline constexpr std::uint16_t kStatusExceptionFlags = 0x003F;
-inline constexpr std::uint16_t kStatusOverflow = 0x0008;
 
 inline std::uint16_t LoadedControlWord() {
     std::uint16_t word;
