@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstring>
+#include <locale.h>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -181,6 +183,31 @@ TEST(FormatAmount, TextReadsBackToTheSameText) {
             FAIL() << testing::Describe(x) << " written as " << text << ", read back and written as " << again;
         }
     }
+}
+
+// Oracle for the digits: glibc's strtold reads the text back, and the value
+// must lie within half a unit of the fifteenth significant digit of x, plus
+// what the earlier roundings may add: half a unit of the 19th digit and of
+// the 18th when N is divided by ten (0.00055 units of the 15th), and the
+// scaling's three rounded steps, about 2^-63 relative (0.0002 units).
+// Kept above 1e-200, where the decimal exponent estimate is never too high.
+TEST(FormatAmount, DigitsAreWithinHalfAUnitOfTheFifteenthDigit) {
+    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    ASSERT_NE(c, static_cast<locale_t>(nullptr));
+    std::mt19937_64 random(15);
+    std::uniform_int_distribution<int> binaryExponent(-660, 16000);
+    for (int i = 0; i < 100000; ++i) {
+        const Amount mantissa = static_cast<Amount>(random() | (std::uint64_t{1} << 63)) * 0x1p-63L;
+        const Amount x = std::ldexp(mantissa, binaryExponent(random));
+        const std::string text = FormatAmount(x, '.');
+        const Amount y = strtold_l(text.c_str(), nullptr, c);
+        const Amount unit = std::pow(10.0L, std::floor(std::log10(x)) - 14);
+        if (!(std::fabs(y - x) <= 0.5008L * unit)) {
+            freelocale(c);
+            FAIL() << testing::Describe(x) << " written as " << text;
+        }
+    }
+    freelocale(c);
 }
 
 }  // namespace
