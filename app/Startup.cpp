@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include <QIcon>
-#include <QImage>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "calc/FloatMode.h"
 #include "ui/Design.h"
 #include "ui/Guard.h"
+#include "ui/Icon.h"
 #include "ui/Messages.h"
 #include "ui/RechnerU.h"
 #include "ui/Rechner_InfoU.h"
@@ -33,18 +34,6 @@ bool HasDisplay()
     return false;
 }
 
-class StartupFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-QIcon LoadApplicationIcon()
-{
-    const QImage image(QStringLiteral(":/pictures/MAINICON.png"));
-    if (image.isNull())
-        throw StartupFailure("Das Programmsymbol kann nicht gelesen werden");
-    return QIcon(QPixmap::fromImage(image));
-}
 
 // Steps 3 to 8 of the start-up sequence, on an application object.
 int RunWindows(Application &application)
@@ -52,7 +41,7 @@ int RunWindows(Application &application)
     const QString title = TitleFromProgramPath(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(title);
     QGuiApplication::setDesktopFileName(title);
-    QApplication::setWindowIcon(LoadApplicationIcon());
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::LoadIcon(QStringLiteral(":/pictures/MAINICON.ico")))));
     ui::InstallFontSubstitutes();
     ui::InstallErrorReport(ReportFailure);
 

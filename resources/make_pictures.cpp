@@ -1021,6 +1021,55 @@ QImage HeaderPicture()
     return image;
 }
 
+void PutLE16(QByteArray &b, unsigned v)
+{
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+
+void PutLE32(QByteArray &b, quint32 v)
+{
+    PutLE16(b, v & 0xFFFF);
+    PutLE16(b, v >> 16);
+}
+
+// The icon as a Windows icon file: one 24-bit image, bottom-up rows of
+// blue, green, red, then an all-zero AND mask (every pixel opaque).
+void WriteIco(const QImage &icon, const QString &path)
+{
+    const QImage rgb = icon.convertToFormat(QImage::Format_RGB888);
+    const int size = rgb.width();
+    const int rowBytes = (size * 3 + 3) / 4 * 4;
+    const int maskBytes = (size + 31) / 32 * 4;
+    const quint32 imageBytes = 40 + quint32(size) * quint32(rowBytes + maskBytes);
+    QByteArray b;
+    PutLE16(b, 0);  // reserved
+    PutLE16(b, 1);  // type: icon
+    PutLE16(b, 1);  // one image
+    b.append(char(size)).append(char(size)).append(char(0)).append(char(0));
+    PutLE16(b, 1);   // colour planes
+    PutLE16(b, 24);  // bits per pixel
+    PutLE32(b, imageBytes);
+    PutLE32(b, 22);  // the image follows this directory
+    PutLE32(b, 40);  // BITMAPINFOHEADER
+    PutLE32(b, quint32(size));
+    PutLE32(b, quint32(size) * 2);  // XOR image and AND mask
+    PutLE16(b, 1);
+    PutLE16(b, 24);
+    for (int i = 0; i < 6; ++i)
+        PutLE32(b, 0);  // no compression, sizes and palette unused
+    for (int y = size - 1; y >= 0; --y) {
+        const uchar *line = rgb.constScanLine(y);
+        for (int x = 0; x < size; ++x)
+            b.append(char(line[3 * x + 2])).append(char(line[3 * x + 1])).append(char(line[3 * x]));
+        b.append(QByteArray(rowBytes - size * 3, '\0'));
+    }
+    b.append(QByteArray(size * maskBytes, '\0'));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(b) != b.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -1036,7 +1085,10 @@ int main(int argc, char *argv[])
         WriteJpeg(HeaderPicture(), out.filePath("header.jpg"), "Talvento V4 - Kopfbild");
         WriteJpeg(CalculatePicture(), out.filePath("calculate.jpg"), "Talvento V4 - berechnen");
         WriteJpeg(InformationPicture(), out.filePath("information.jpg"), "Talvento V4 - Information");
-        if (!IconPicture().save(out.filePath("MAINICON.png"), "PNG"))
+        const QImage icon = IconPicture();
+        WriteIco(icon, out.filePath("MAINICON.ico"));
+        // The same pixels for the desktop's icon theme.
+        if (!icon.save(out.filePath("MAINICON.png"), "PNG"))
             throw std::runtime_error("cannot write MAINICON.png");
     } catch (const std::exception &e) {
         std::fprintf(stderr, "make_pictures: %s\n", e.what());

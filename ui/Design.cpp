@@ -1,6 +1,7 @@
 #include "ui/Design.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -20,11 +21,18 @@ namespace {
 
 void ApplyFont(QWidget *widget)
 {
-    const QVariant height = widget->property("pixelHeight");
-    if (!height.isValid())
+    const QVariant family = widget->property("fontFamily");
+    if (!family.isValid())
         return;
     QFont font = widget->font();
-    font.setPixelSize(height.toInt());
+    // Our substitute first: asked for a family it lacks, the font database
+    // would have fontconfig sort every installed font for a fallback.
+    font.setFamilies(QFont::substitutes(family.toString()) << family.toString());
+    font.setPixelSize(widget->property("pixelHeight").toInt());
+    font.setBold(widget->property("bold").toBool());
+    // The layouts' texts are all in the fonts' own character set; merging in
+    // glyphs of other fonts would cost another fontconfig sort per font.
+    font.setStyleStrategy(QFont::NoFontMerging);
     widget->setFont(font);
 }
 
@@ -62,9 +70,33 @@ void ApplyTo(QWidget *widget)
     ApplyFont(widget);
     ApplyColours(widget);
     ApplyPicture(widget);
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        label->adjustSize();
 }
+
+// Sizes the labels of a window to their text when it is first shown:
+// measuring text loads the fonts, which a window created hidden need not
+// pay for at start-up.
+class LabelSizer : public QObject {
+public:
+    explicit LabelSizer(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            for (QLabel *label : static_cast<QWidget *>(watched)->findChildren<QLabel *>()) {
+                if (label->window() == watched)  // not those of an owned window
+                    label->adjustSize();
+            }
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -75,6 +107,7 @@ void ApplyDesign(QWidget *window)
     ApplyTo(window);
     for (QWidget *child : window->findChildren<QWidget *>())
         ApplyTo(child);
+    new LabelSizer(window);
 }
 
 void InstallFontSubstitutes()

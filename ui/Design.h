@@ -5,12 +5,15 @@
 // these as dynamic properties of the widgets; ApplyDesign() turns them into
 // fonts, palettes and decoded images once, right after setupUi():
 //
+//   fontFamily  (QString) the font's family, as the layout names it
 //   pixelHeight (int)     the font's em height in pixels
+//   bold        (bool)    bold or regular
 //   textColor   (QColor)  the colour of the widget's text
 //   fillColor   (QColor)  an opaque background of that colour
 //   picture     (QString) the resource path of a picture control's JPEG
 //
-// Labels then size themselves to their text, as the layouts assume.
+// Labels size themselves to their text, as the layouts assume, when their
+// window is first shown.
 #pragma once
 
 class QColor;

@@ -2,6 +2,7 @@
 // header picture must fail as a libjpeg error, the other pictures must still
 // be the real ones, so that the header is the only thing that goes wrong.
 
+#include "ui/Icon.h"
 #include "ui/Jpeg.h"
 
 #include <QImage>
@@ -25,7 +26,7 @@ TEST(CorruptPictures, OtherPicturesAreIntact)
 {
     EXPECT_EQ(ui::LoadPicture(":/pictures/calculate.jpg").size(), QSize(100, 35));
     EXPECT_EQ(ui::LoadPicture(":/pictures/information.jpg").size(), QSize(35, 35));
-    EXPECT_EQ(QImage(":/pictures/MAINICON.png").size(), QSize(48, 48));
+    EXPECT_EQ(ui::LoadIcon(":/pictures/MAINICON.ico").size(), QSize(48, 48));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The shipped pictures, read back from the embedded resources exactly as the
 // program gets them, and the decoder's behaviour on data it must refuse.
 
+#include "ui/Icon.h"
 #include "ui/Jpeg.h"
 
 #include <QByteArray>
@@ -246,19 +247,47 @@ TEST(CalculatePicture, FlatBlockDecodesToTheAccentColourExactly)
 
 TEST(ApplicationIcon, Is48By48RgbWithoutAlpha)
 {
-    const QByteArray png = ReadResource(":/pictures/MAINICON.png");
+    const QByteArray ico = ReadResource(":/pictures/MAINICON.ico");
+    ASSERT_GE(ico.size(), 22 + 40);
+    EXPECT_EQ(ico.left(6), QByteArray("\0\0\1\0\1\0", 6)) << "an icon file with one image";
+    EXPECT_EQ(Byte(ico, 6), 48u);
+    EXPECT_EQ(Byte(ico, 7), 48u);
+    EXPECT_EQ(Byte(ico, 12) | Byte(ico, 13) << 8, 24u) << "bits per pixel";
+
+    const QImage icon = ui::LoadIcon(":/pictures/MAINICON.ico");
+    EXPECT_EQ(icon.size(), QSize(48, 48));
+    EXPECT_FALSE(icon.hasAlphaChannel());
+
+    // The icon theme's copy: a PNG of colour type 2 (RGB, no alpha) with
+    // the very same pixels.
+    QFile file(QStringLiteral(RECHNER_RESOURCES_DIR "/MAINICON.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
     ASSERT_GE(png.size(), 33);
     ASSERT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1A\n", 8));
-    ASSERT_EQ(png.mid(12, 4), "IHDR");
     EXPECT_EQ(BE32(png, 16), 48u);
     EXPECT_EQ(BE32(png, 20), 48u);
     EXPECT_EQ(Byte(png, 24), 8u) << "bits per sample";
     EXPECT_EQ(Byte(png, 25), 2u) << "colour type 2: RGB, no alpha";
     EXPECT_FALSE(png.contains("tRNS")) << "no transparent colour either";
+    EXPECT_EQ(QImage::fromData(png).convertToFormat(QImage::Format_RGB888), icon);
+}
 
-    const QImage icon(":/pictures/MAINICON.png");
-    EXPECT_EQ(icon.size(), QSize(48, 48));
-    EXPECT_FALSE(icon.hasAlphaChannel());
+TEST(ApplicationIcon, RefusesWhatIsNoUncompressed24BitIcon)
+{
+    const QByteArray good = ReadResource(":/pictures/MAINICON.ico");
+    const struct {
+        const char *name;
+        QByteArray data;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"a JPEG", ReadResource(":/pictures/information.jpg")},
+        {"cut in the directory", good.left(10)},
+        {"cut in the pixels", good.left(good.size() / 2)},
+        {"8 bits per pixel", QByteArray(good).replace(22 + 14, 1, "\x08")},
+    };
+    for (const auto &c : cases)
+        EXPECT_THROW(ui::DecodeIcon(c.data), ui::PictureError) << c.name;
 }
 
 // --- Refused data ----------------------------------------------------------
@@ -275,7 +304,7 @@ struct BrokenData {
 
 const BrokenData kBrokenData[] = {
     {"Empty", [] { return QByteArray(); }, "Empty input file"},
-    {"NotAJpeg", [] { return ReadResource(":/pictures/MAINICON.png"); }, "Not a JPEG file"},
+    {"NotAJpeg", [] { return ReadResource(":/pictures/MAINICON.ico"); }, "Not a JPEG file"},
     {"TruncatedInTheHeader", [] { return Header().left(300); }, "Premature end of JPEG file"},
     // libjpeg only warns here and would hand back a picture grey at the bottom.
     {"TruncatedInTheScan", [] {

@@ -34,6 +34,8 @@ struct ChainCase {
     const char *result;
 };
 
+void PrintTo(const ChainCase &c, std::ostream *out) { *out << c.name; }
+
 class CalculatorChain : public Windows, public ::testing::WithParamInterface<ChainCase> {};
 
 TEST_P(CalculatorChain, ShowsTheAllowanceOfTheChosenLevel)

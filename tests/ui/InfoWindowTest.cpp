@@ -168,6 +168,7 @@ const Line Lines[] = {
 
 TEST_F(InfoWindow, TextsStandAsStoredInTheirStyles)
 {
+    clickPicture(f().Image2);
     for (const Line &line : Lines) {
         SCOPED_TRACE(line.name);
         auto *label = Form2->findChild<QLabel *>(QString::fromLatin1(line.name));
