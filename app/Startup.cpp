@@ -12,6 +12,7 @@
 #include "app/Title.h"
 #include "calc/AmountText.h"
 #include "calc/FloatMode.h"
+#include "ui/Accessibility.h"
 #include "ui/Design.h"
 #include "ui/Guard.h"
 #include "ui/Icon.h"
@@ -43,6 +44,7 @@ int RunWindows(Application &application)
     QGuiApplication::setDesktopFileName(title);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::LoadIcon(QStringLiteral(":/pictures/MAINICON.ico")))));
     ui::InstallFontSubstitutes();
+    ui::InstallAccessibility();
     ui::InstallErrorReport(ReportFailure);
 
     auto form1 = std::make_unique<TForm1>();

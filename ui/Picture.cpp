@@ -1,5 +1,6 @@
 #include "ui/Picture.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 
 namespace ui {
@@ -16,6 +17,11 @@ void Picture::setImage(const QImage &image)
 {
     shown = image;
     update();
+}
+
+bool Picture::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
 }
 
 void Picture::paintEvent(QPaintEvent *)

@@ -17,6 +17,9 @@ public:
 
     void setImage(const QImage &image);
     const QImage &image() const { return shown; }
+    // Whether a handler listens to its clicks; a picture without one is
+    // mere decoration.
+    bool isClickable() const;
 
 signals:
     // A click: see ClickTracker.

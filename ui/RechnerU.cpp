@@ -1,5 +1,7 @@
 #include "ui/RechnerU.h"
 
+#include <QAccessible>
+
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
 #include "ui/Design.h"
@@ -61,7 +63,12 @@ void TForm1::ButtonStartClick(QObject *)
         return;
     }
     const calc::Amount allowance = calc::RoundToCents(calc::ComputeAllowance(level, bill));
-    ui.EditAusgabe->setText(QString::fromStdString(calc::FormatAmount(allowance)));
+    const QString result = QString::fromStdString(calc::FormatAmount(allowance));
+    ui.EditAusgabe->setText(result);
+    // Announced, so that a screen reader reads the new result even though
+    // the focus stays where it was.
+    QAccessibleValueChangeEvent changed(ui.EditAusgabe, result);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TForm1::EditPDRechnungEnter(QObject *)

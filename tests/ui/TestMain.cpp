@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/ErrorReport.h"
 #include "calc/FloatMode.h"
+#include "ui/Accessibility.h"
 #include "ui/Design.h"
 #include "ui/Guard.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     app::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rechner"));
     ui::InstallFontSubstitutes();
+    ui::InstallAccessibility();
     ui::InstallErrorReport(app::ReportFailure);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

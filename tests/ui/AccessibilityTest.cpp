@@ -1,0 +1,83 @@
+// What a screen reader gets from the windows: names, roles, descriptions,
+// and press actions that run the click handlers.
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include "Harness.h"
+
+namespace test {
+namespace {
+
+using Accessibility = Windows;
+
+QAccessibleInterface *Of(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+TEST_F(Accessibility, EveryControlHasAGermanNameAndItsRole)
+{
+    const struct {
+        QWidget *widget;
+        QAccessible::Role role;
+        const char *name;
+        const char *description;
+    } controls[] = {
+        {f().RadioButton1, QAccessible::RadioButton, "Pflegestufe 1", ""},
+        {f().RadioButton2, QAccessible::RadioButton, "Pflegestufe 2", ""},
+        {f().RadioButton3, QAccessible::RadioButton, "Pflegestufe 3", ""},
+        {f().EditPDRechnung, QAccessible::EditableText, "Rechnungsbetrag in Euro",
+         "Wie hoch ist der Rechnungsbetrag Ihres Pflegedienstes?"},
+        {f().EditAusgabe, QAccessible::EditableText, "Anspruch in Euro", "Ihr Anspruch vom Pflegegeld:"},
+        {f().Image1, QAccessible::Button, "berechnen", ""},
+        {f().Image2, QAccessible::Button, "Informationen zu den Pflegestufen", ""},
+        {f().Image3, QAccessible::Graphic, "Quendris Talvento V4", ""},
+        {Form2->ui.Label25, QAccessible::Button, "Fenster schließen", ""},
+    };
+    for (const auto &c : controls) {
+        SCOPED_TRACE(c.widget->objectName().toStdString());
+        QAccessibleInterface *face = Of(c.widget);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), c.role);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8(c.description));
+        const bool pressable = c.role == QAccessible::Button;
+        EXPECT_EQ(face->actionInterface() != nullptr && face->actionInterface()->actionNames().contains(
+                      QAccessibleActionInterface::pressAction()),
+                  pressable);
+    }
+}
+
+void Press(QWidget *widget)
+{
+    Of(widget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The action is queued so that the caller is answered at once.
+    QApplication::processEvents();
+}
+
+TEST_F(Accessibility, PressActionsRunTheClickHandlers)
+{
+    Press(f().Image1);
+    EXPECT_EQ(f().EditAusgabe->text(), "235");
+
+    Press(f().Image2);
+    EXPECT_TRUE(Form2->isVisible());
+    Press(Form2->ui.Label25);
+    EXPECT_FALSE(Form2->isVisible());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+
+    f().EditPDRechnung->setText("abc");
+    BoxAnswerer answerer;
+    Press(f().Image1);
+    QTest::qWaitFor([&] { return answerer.count() > 0; }, 2000);
+    EXPECT_EQ(answerer.last().text, "Rechnungsbetrag vom Pflegedienst muss ein Zahlwert sein!");
+}
+
+// The announcement of a new result needs a platform with an accessibility
+// bridge, which the offscreen platform lacks: the AT-SPI check on a real X
+// server listens for it.
+
+}  // namespace
+}  // namespace test
