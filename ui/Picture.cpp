@@ -30,6 +30,12 @@ void Picture::paintEvent(QPaintEvent *)
     // at its own size, neither stretched nor centred, and what lies beyond
     // the control is clipped by the widget's own paint area.
     QPainter painter(this);
+    // On a scaled screen the picture is enlarged with it: by whole pixels
+    // at a whole scale, which keeps the lettering crisp, and smoothly at
+    // any other, where repeating every other pixel would make it uneven.
+    const qreal scale = devicePixelRatioF();
+    if (scale != static_cast<int>(scale))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), shown);
 }
 
