@@ -41,7 +41,9 @@ int RunWindows(Application &application)
 {
     const QString title = TitleFromProgramPath(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(title);
-    QGuiApplication::setDesktopFileName(title);
+    // The name of the installed desktop entry, which carries the icon and
+    // the German name for the task bar; WM_CLASS stays the title.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quendris.Rechner"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::LoadIcon(QStringLiteral(":/pictures/MAINICON.ico")))));
     ui::InstallFontSubstitutes();
     ui::InstallAccessibility();
