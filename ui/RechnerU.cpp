@@ -1,12 +1,14 @@
 #include "ui/RechnerU.h"
 
 #include <QAccessible>
+#include <QApplication>
 
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
 #include "ui/Design.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
+#include "ui/Placement.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rechner_InfoU.h"
 
@@ -80,6 +82,7 @@ void TForm1::EditPDRechnungEnter(QObject *)
 void TForm1::Panel1Click(QObject *)
 {
     if (!Form2->isVisible()) {
+        ui::FollowToMonitorOf(Form2, QApplication::activeWindow());
         Form2->show();
         if (!Form2->isMinimized()) {
             Form2->raise();

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "Harness.h"
+#include "ui/Placement.h"
 
 namespace test {
 namespace {
@@ -123,6 +124,25 @@ TEST_F(InfoWindow, ClosingTheCalculatorEndsTheEventLoopWhileItShows)
     QTimer::singleShot(0, Form1, [] { Form1->close(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(2); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST(Placement, FollowsToTheActiveMonitorKeepingItsOffset)
+{
+    const QRect right(1280, 0, 1920, 1080), left(0, 0, 1280, 1024);
+    const struct {
+        QRect frame;
+        QPoint moved;
+    } cases[] = {
+        {{1280 + 738, 172, 409, 557}, {738, 172}},       // fits: the same offset
+        {{1280 + 1400, 600, 409, 557}, {871, 467}},      // shifted left and up onto it
+        {{1280 + 10, 20, 2000, 1200}, {0, 0}},           // larger: its top-left corner shows
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ui::MovedToMonitor(c.frame, right, left), c.moved);
+    // The examples of the header comment.
+    EXPECT_EQ(ui::MovedToMonitor({2900, 800, 409, 557}, {1000, 0, 1920, 1080}, left),
+              QPoint(871, 467));
+    EXPECT_EQ(ui::MovedToMonitor({1738, 172, 409, 557}, {1000, 0, 1920, 1080}, left), QPoint(738, 172));
 }
 
 struct Line {
