@@ -33,22 +33,12 @@ QString MessageOf(std::exception_ptr failure)
 
 namespace {
 
-bool IsSilentAbort(std::exception_ptr failure)
+template <class Failure>
+bool Is(std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
-    } catch (const ui::SilentAbort &) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool IsFloatingPointFailure(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const calc::FloatError &) {
+    } catch (const Failure &) {
         return true;
     } catch (...) {
         return false;
@@ -61,9 +51,9 @@ void ReportFailure(std::exception_ptr failure)
 {
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    if (IsSilentAbort(failure))
+    if (Is<ui::SilentAbort>(failure))
         return;
-    if (IsFloatingPointFailure(failure))
+    if (Is<calc::FloatError>(failure))
         calc::SetFloatingPointMode();
 
     ui::ShowErrorBox(ui::ApplicationTitle(), WithFullStop(MessageOf(failure)));

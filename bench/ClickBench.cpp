@@ -20,7 +20,12 @@ void ClickToResult(benchmark::State &state)
     Form1 = &form;
     Form2 = new TForm2(&form);
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not shown");
+        Form1 = nullptr;
+        Form2 = nullptr;
+        return;
+    }
     form.ui.EditPDRechnung->setText(QStringLiteral("1234,56"));
     QLineEdit *result = form.ui.EditAusgabe;
     for (auto _ : state) {

@@ -23,6 +23,11 @@ maps)
   eval "$(xdotool getwindowgeometry --shell "$id")"
   [ "$WIDTH" = 350 ] && [ "$HEIGHT" = 605 ] || fail "client area ${WIDTH}x${HEIGHT}, expected 350x605"
   xprop -id "$id" WM_CLASS | grep -q '"Rechner"' || fail "WM_CLASS: $(xprop -id "$id" WM_CLASS)"
+  # The icon property may follow the mapping by a moment.
+  for i in $(seq 100); do
+    xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (48 x 48)' && break
+    sleep 0.05
+  done
   xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "no 48 x 48 window icon"
   wmctrl -c "$calculator"
   wait_exit "$program_pid" 10; status=$exit_status

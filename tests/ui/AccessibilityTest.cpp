@@ -71,7 +71,7 @@ TEST_F(Accessibility, PressActionsRunTheClickHandlers)
     f().EditPDRechnung->setText("abc");
     BoxAnswerer answerer;
     Press(f().Image1);
-    QTest::qWaitFor([&] { return answerer.count() > 0; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answerer.count() > 0; }, 2000));
     EXPECT_EQ(answerer.last().text, "Rechnungsbetrag vom Pflegedienst muss ein Zahlwert sein!");
 }
 

@@ -50,8 +50,9 @@ BoxAnswerer::~BoxAnswerer()
         const QList<QWidget *> windows = QApplication::topLevelWidgets();
         return std::none_of(windows.begin(), windows.end(), [](QWidget *w) { return w->isVisible(); });
     };
+    // Where no window gets it back in time, the next step of the test shows it.
     if (seen > 0)
-        QTest::qWaitFor(settled, 1000);
+        static_cast<void>(QTest::qWaitFor(settled, 1000));
 }
 
 void Windows::SetUp()
