@@ -22,13 +22,12 @@ maps)
   id=$(wait_window "$calculator")
   eval "$(xdotool getwindowgeometry --shell "$id")"
   [ "$WIDTH" = 350 ] && [ "$HEIGHT" = 605 ] || fail "client area ${WIDTH}x${HEIGHT}, expected 350x605"
-  xprop -id "$id" WM_CLASS | grep -q '"Rechner"' || fail "WM_CLASS: $(xprop -id "$id" WM_CLASS)"
-  # The icon property may follow the mapping by a moment.
-  for i in $(seq 100); do
-    xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (48 x 48)' && break
-    sleep 0.05
-  done
-  xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "no 48 x 48 window icon"
+  class=$(xprop -id "$id" WM_CLASS)
+  grep -q '"Rechner"' <<<"$class" || fail "$class"
+  # Read whole before matching: grep -q stopping early would cut xprop off
+  # with SIGPIPE, which pipefail counts as a failure.
+  icon=$(xprop -id "$id" _NET_WM_ICON)
+  grep -q 'Icon (48 x 48)' <<<"$icon" || fail "no 48 x 48 window icon: ${icon:0:200}"
   wmctrl -c "$calculator"
   wait_exit "$program_pid" 10; status=$exit_status
   [ "$status" = 0 ] || fail "closing the window ended the program with '$status'"
@@ -65,8 +64,8 @@ information-window)
   info=$(wait_window "$information")
   eval "$(xdotool getwindowgeometry --shell "$info")"
   [ "$WIDTH" = 401 ] && [ "$HEIGHT" = 520 ] || fail "information window ${WIDTH}x${HEIGHT}"
-  xprop -id "$info" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$id")" \
-    || fail "not transient for the calculator: $(xprop -id "$info" WM_TRANSIENT_FOR)"
+  transient=$(xprop -id "$info" WM_TRANSIENT_FOR)
+  grep -qi "$(printf '0x%x' "$id")" <<<"$transient" || fail "not transient for the calculator: $transient"
   # Minimising the calculator takes the information window along ...
   xdotool windowminimize --sync "$id"
   wait_gone "$information"

@@ -53,7 +53,10 @@ desktop-entry)
     || fail "Icon=$(entry_key "$entry" Icon) is not installed in hicolor"
   [ "$(entry_key "$entry" StartupWMClass)" = "$program" ] \
     || fail "StartupWMClass=$(entry_key "$entry" StartupWMClass), the windows' class is $program"
-  grep -qx 'Name=Pflegegeld-Rechner' "$entry" || fail "no German name"
+  # The task bar's label is the application title, as the window's own
+  # class (StartupWMClass) and the program's file name are.
+  grep -qx 'Name=Rechner' "$entry" || fail "the name is not the application title"
+  grep -qx 'GenericName=Pflegegeld-Rechner' "$entry" || fail "no German generic name"
   grep -q '^Categories=.*Office;' "$entry" && grep -q '^Categories=.*Calculator;' "$entry" \
     || fail "categories: $(entry_key "$entry" Categories)"
   ;;
