@@ -35,14 +35,13 @@ bool HasDisplay()
     return false;
 }
 
-
 // Steps 3 to 8 of the start-up sequence, on an application object.
 int RunWindows(Application &application)
 {
     const QString title = TitleFromProgramPath(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(title);
-    // The name of the installed desktop entry, which carries the icon and
-    // the German name for the task bar; WM_CLASS stays the title.
+    // The name of the installed desktop entry, which gives the task bar the
+    // title and the icon; WM_CLASS stays the title.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quendris.Rechner"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::LoadIcon(QStringLiteral(":/pictures/MAINICON.ico")))));
     ui::InstallFontSubstitutes();
