@@ -13,9 +13,7 @@
 
 namespace ui {
 
-QColor AccentColour() { return QColor(207, 31, 106); }
 QColor FailureColour() { return QColor(255, 0, 0); }
-QColor DesktopColour() { return QColor(58, 110, 165); }
 
 namespace {
 

@@ -21,12 +21,12 @@ class QWidget;
 
 namespace ui {
 
-// The fixed colours of both windows.
-QColor AccentColour();       // headings, field texts, the closing label
-QColor FailureColour();      // the bill field after an unreadable bill
-// Stands in for the desktop-background system colour, which a Linux
-// desktop does not have: the muted blue of a classic desktop.
-QColor DesktopColour();
+// The colours of the texts stand in the layouts. Where they ask for the
+// desktop-background system colour, which a Linux desktop does not have,
+// they give the muted blue of a classic desktop, (58, 110, 165).
+
+// The bill field's background after an unreadable bill.
+QColor FailureColour();
 
 // Throws ui::PictureError when a picture does not decode.
 void ApplyDesign(QWidget *window);
