@@ -1,6 +1,7 @@
 // From a click on the calculate picture to the updated result field, on the
 // offscreen platform with the real windows.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -26,11 +27,19 @@ void ClickToResult(benchmark::State &state)
         Form2 = nullptr;
         return;
     }
-    form.ui.EditPDRechnung->setText(QStringLiteral("1234,56"));
-    QLineEdit *result = form.ui.EditAusgabe;
+    auto *bill = form.findChild<QLineEdit *>(QStringLiteral("EditPDRechnung"));
+    auto *result = form.findChild<QLineEdit *>(QStringLiteral("EditAusgabe"));
+    auto *calculate = form.findChild<QWidget *>(QStringLiteral("Image1"));
+    if (bill == nullptr || result == nullptr || calculate == nullptr) {
+        state.SkipWithError("a control of the layout is missing");
+        Form1 = nullptr;
+        Form2 = nullptr;
+        return;
+    }
+    bill->setText(QStringLiteral("1234,56"));
     for (auto _ : state) {
         result->setText(QString());
-        QTest::mouseClick(form.ui.Image1, Qt::LeftButton, {}, QPoint(50, 17));
+        QTest::mouseClick(calculate, Qt::LeftButton, {}, QPoint(50, 17));
         if (result->text() != QStringLiteral("-409,71")) {
             state.SkipWithError("the click did not calculate");
             break;

@@ -1,4 +1,5 @@
 #include "ui/RechnerU.h"
+#include "ui_RechnerU.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,57 +27,59 @@ void SetFill(QWidget *widget, const QColor &colour)
 }  // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     ui::ApplyDesign(this);
-    new ui::RadioGroup({ui.RadioButton3, ui.RadioButton1, ui.RadioButton2}, ui.PanelPflegestufe);
+    new ui::RadioGroup({ui->RadioButton3, ui->RadioButton1, ui->RadioButton2}, ui->PanelPflegestufe);
     move(170, 166);
 
-    connect(ui.Image1, &ui::Picture::clicked, this,
-            [this] { ui::Guarded([this] { ButtonStartClick(ui.Image1); }); });
-    connect(ui.Image2, &ui::Picture::clicked, this,
-            [this] { ui::Guarded([this] { Panel1Click(ui.Image2); }); });
-    connect(ui.EditPDRechnung, &ui::LimitedEdit::entered, this,
-            [this] { ui::Guarded([this] { EditPDRechnungEnter(ui.EditPDRechnung); }); });
-    connect(ui.EditAusgabe, &ui::LimitedEdit::entered, this,
-            [this] { ui::Guarded([this] { EditPDRechnungEnter(ui.EditAusgabe); }); });
+    connect(ui->Image1, &ui::Picture::clicked, this,
+            [this] { ui::Guarded([this] { ButtonStartClick(ui->Image1); }); });
+    connect(ui->Image2, &ui::Picture::clicked, this,
+            [this] { ui::Guarded([this] { Panel1Click(ui->Image2); }); });
+    connect(ui->EditPDRechnung, &ui::LimitedEdit::entered, this,
+            [this] { ui::Guarded([this] { EditPDRechnungEnter(ui->EditPDRechnung); }); });
+    connect(ui->EditAusgabe, &ui::LimitedEdit::entered, this,
+            [this] { ui::Guarded([this] { EditPDRechnungEnter(ui->EditAusgabe); }); });
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::ButtonStartClick(QObject *)
 {
     // Asked in this order, each selected button replacing the level so far.
     calc::CareLevel level = calc::CareLevel::One;
-    if (ui.RadioButton1->isChecked())
+    if (ui->RadioButton1->isChecked())
         level = calc::CareLevel::One;
-    if (ui.RadioButton2->isChecked())
+    if (ui->RadioButton2->isChecked())
         level = calc::CareLevel::Two;
-    if (ui.RadioButton3->isChecked())
+    if (ui->RadioButton3->isChecked())
         level = calc::CareLevel::Three;
 
     // Only reading the bill is guarded here: a failure of the rounding
     // below is left to the application's error report.
     calc::Amount bill;
     try {
-        bill = calc::ParseAmount(ui.EditPDRechnung->text().toStdString());
+        bill = calc::ParseAmount(ui->EditPDRechnung->text().toStdString());
     } catch (...) {
-        SetFill(ui.EditPDRechnung, ui::FailureColour());
+        SetFill(ui->EditPDRechnung, ui::FailureColour());
         ui::ShowCalculatorMessage(this, QStringLiteral("Rechnungsbetrag vom Pflegedienst muss ein Zahlwert sein!"));
         return;
     }
     const calc::Amount allowance = calc::RoundToCents(calc::ComputeAllowance(level, bill));
     const QString result = QString::fromStdString(calc::FormatAmount(allowance));
-    ui.EditAusgabe->setText(result);
+    ui->EditAusgabe->setText(result);
     // Announced, so that a screen reader reads the new result even though
     // the focus stays where it was.
-    QAccessibleValueChangeEvent changed(ui.EditAusgabe, result);
+    QAccessibleValueChangeEvent changed(ui->EditAusgabe, result);
     QAccessible::updateAccessibility(&changed);
 }
 
 void TForm1::EditPDRechnungEnter(QObject *)
 {
-    SetFill(ui.EditPDRechnung, Qt::white);
-    ui.EditPDRechnung->setText(QString());
+    SetFill(ui->EditPDRechnung, Qt::white);
+    ui->EditPDRechnung->setText(QString());
 }
 
 void TForm1::Panel1Click(QObject *)

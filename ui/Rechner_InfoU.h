@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
-#include "ui_Rechner_InfoU.h"
+namespace Ui {
+class TForm2;
+}
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -12,11 +15,15 @@ public:
     // A window of its own, transient for owner so that it shares the
     // owner's task-bar entry. Created hidden.
     explicit TForm2(QWidget *owner = nullptr);
+    ~TForm2() override;
 
     // Label25: hides the window.
     void ButtonEnde2Click(QObject *sender);
 
-    Ui::TForm2 ui;
+private:
+    // The controls of the stored layout; from outside they are found by
+    // their object names.
+    std::unique_ptr<Ui::TForm2> ui;
 };
 
 extern TForm2 *Form2;

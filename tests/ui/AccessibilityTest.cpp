@@ -24,16 +24,17 @@ TEST_F(Accessibility, EveryControlHasAGermanNameAndItsRole)
         const char *name;
         const char *description;
     } controls[] = {
-        {f().RadioButton1, QAccessible::RadioButton, "Pflegestufe 1", ""},
-        {f().RadioButton2, QAccessible::RadioButton, "Pflegestufe 2", ""},
-        {f().RadioButton3, QAccessible::RadioButton, "Pflegestufe 3", ""},
-        {f().EditPDRechnung, QAccessible::EditableText, "Rechnungsbetrag in Euro",
+        {InForm1<QRadioButton>("RadioButton1"), QAccessible::RadioButton, "Pflegestufe 1", ""},
+        {InForm1<QRadioButton>("RadioButton2"), QAccessible::RadioButton, "Pflegestufe 2", ""},
+        {InForm1<QRadioButton>("RadioButton3"), QAccessible::RadioButton, "Pflegestufe 3", ""},
+        {InForm1<ui::LimitedEdit>("EditPDRechnung"), QAccessible::EditableText, "Rechnungsbetrag in Euro",
          "Wie hoch ist der Rechnungsbetrag Ihres Pflegedienstes?"},
-        {f().EditAusgabe, QAccessible::EditableText, "Anspruch in Euro", "Ihr Anspruch vom Pflegegeld:"},
-        {f().Image1, QAccessible::Button, "berechnen", ""},
-        {f().Image2, QAccessible::Button, "Informationen zu den Pflegestufen", ""},
-        {f().Image3, QAccessible::Graphic, "Quendris Talvento V4", ""},
-        {Form2->ui.Label25, QAccessible::Button, "Fenster schließen", ""},
+        {InForm1<ui::LimitedEdit>("EditAusgabe"), QAccessible::EditableText, "Anspruch in Euro",
+         "Ihr Anspruch vom Pflegegeld:"},
+        {InForm1<ui::Picture>("Image1"), QAccessible::Button, "berechnen", ""},
+        {InForm1<ui::Picture>("Image2"), QAccessible::Button, "Informationen zu den Pflegestufen", ""},
+        {InForm1<ui::Picture>("Image3"), QAccessible::Graphic, "Quendris Talvento V4", ""},
+        {InForm2<ui::ClickLabel>("Label25"), QAccessible::Button, "Fenster schließen", ""},
     };
     for (const auto &c : controls) {
         SCOPED_TRACE(c.widget->objectName().toStdString());
@@ -58,19 +59,19 @@ void Press(QWidget *widget)
 
 TEST_F(Accessibility, PressActionsRunTheClickHandlers)
 {
-    Press(f().Image1);
-    EXPECT_EQ(f().EditAusgabe->text(), "235");
+    Press(InForm1<ui::Picture>("Image1"));
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "235");
 
-    Press(f().Image2);
+    Press(InForm1<ui::Picture>("Image2"));
     EXPECT_TRUE(Form2->isVisible());
-    Press(Form2->ui.Label25);
+    Press(InForm2<ui::ClickLabel>("Label25"));
     EXPECT_FALSE(Form2->isVisible());
     Form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
 
-    f().EditPDRechnung->setText("abc");
+    InForm1<ui::LimitedEdit>("EditPDRechnung")->setText("abc");
     BoxAnswerer answerer;
-    Press(f().Image1);
+    Press(InForm1<ui::Picture>("Image1"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return answerer.count() > 0; }, 2000));
     EXPECT_EQ(answerer.last().text, "Rechnungsbetrag vom Pflegedienst muss ein Zahlwert sein!");
 }

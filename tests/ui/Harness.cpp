@@ -6,11 +6,53 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/Application.h"
 #include "calc/AmountText.h"
 
 namespace test {
+
+namespace {
+
+std::string Described(const QWidget *window, const char *name)
+{
+    const char *windowName = window == nullptr ? "no window" : window->metaObject()->className();
+    return std::string(windowName) + "'s control \"" + name + "\"";
+}
+
+[[noreturn]] void Abandon(const std::string &message)
+{
+    const ::testing::TestInfo *running = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string where =
+        running == nullptr ? "" : std::string(running->test_suite_name()) + "." + running->name() + ": ";
+    std::fprintf(stderr, "%s%s\n", where.c_str(), message.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace
+
+QWidget *FindControl(const QWidget *window, const char *name)
+{
+    if (window == nullptr)
+        Abandon(Described(window, name) + " looked up before the window exists");
+    QList<QWidget *> found;
+    for (QWidget *child : window->findChildren<QWidget *>(QString::fromLatin1(name)))
+        if (child->window() == window)
+            found << child;
+    if (found.size() != 1)
+        Abandon(Described(window, name) + (found.isEmpty() ? " is missing" : " is not unique"));
+    return found.front();
+}
+
+void ControlOfWrongClass(const QWidget *window, const char *name, const char *expected)
+{
+    Abandon(Described(window, name) + " is a " + FindControl(window, name)->metaObject()->className() + ", not a "
+            + expected);
+}
 
 BoxAnswerer::BoxAnswerer(Qt::Key key)
     : key(key)
@@ -92,7 +134,7 @@ void Windows::doubleClick(QWidget *widget)
 SeenBox Windows::calculate(int *boxes)
 {
     BoxAnswerer answerer;
-    clickPicture(f().Image1);
+    clickPicture(InForm1<ui::Picture>("Image1"));
     if (boxes != nullptr)
         *boxes = answerer.count();
     return answerer.last();
@@ -100,21 +142,22 @@ SeenBox Windows::calculate(int *boxes)
 
 void Windows::typeBill(const QString &text)
 {
-    QTest::mouseClick(f().EditPDRechnung, Qt::LeftButton);
-    f().EditPDRechnung->selectAll();
-    QTest::keyClick(f().EditPDRechnung, Qt::Key_Delete);
+    QTest::mouseClick(InForm1<ui::LimitedEdit>("EditPDRechnung"), Qt::LeftButton);
+    InForm1<ui::LimitedEdit>("EditPDRechnung")->selectAll();
+    QTest::keyClick(InForm1<ui::LimitedEdit>("EditPDRechnung"), Qt::Key_Delete);
     for (const QChar ch : text) {
         // QTest maps only ASCII to keys; "€" and the like come as bare text.
         if (ch.unicode() < 0x80)
-            QTest::keyClick(f().EditPDRechnung, static_cast<char>(ch.unicode()));
+            QTest::keyClick(InForm1<ui::LimitedEdit>("EditPDRechnung"), static_cast<char>(ch.unicode()));
         else
-            QTest::sendKeyEvent(QTest::Click, f().EditPDRechnung, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, InForm1<ui::LimitedEdit>("EditPDRechnung"), Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
     }
 }
 
 QColor BillFill()
 {
-    return Form1->ui.EditPDRechnung->palette().color(QPalette::Base);
+    return InForm1<QLineEdit>("EditPDRechnung")->palette().color(QPalette::Base);
 }
 
 }  // namespace test

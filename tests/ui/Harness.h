@@ -3,14 +3,21 @@
 #pragma once
 
 #include <QColor>
+#include <QFrame>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QRect>
+#include <QScrollArea>
 #include <ostream>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "ui/ClickLabel.h"
+#include "ui/LimitedEdit.h"
+#include "ui/Picture.h"
 #include "ui/RechnerU.h"
 #include "ui/Rechner_InfoU.h"
 
@@ -27,6 +34,36 @@ inline void PrintTo(const QRect &r, std::ostream *out)
 QT_END_NAMESPACE
 
 namespace test {
+
+// The control called name among window's own widgets (those of a window it
+// owns do not count). Ends the test program with a message naming the control
+// when there is none, more than one, or one of another class than T: a
+// renamed or retyped control fails loudly rather than as a null pointer.
+QWidget *FindControl(const QWidget *window, const char *name);
+[[noreturn]] void ControlOfWrongClass(const QWidget *window, const char *name, const char *expected);
+
+template <typename T = QWidget>
+T *Control(const QWidget *window, const char *name)
+{
+    QWidget *found = FindControl(window, name);
+    auto *typed = qobject_cast<T *>(found);
+    if (typed == nullptr)
+        ControlOfWrongClass(window, name, T::staticMetaObject.className());
+    return typed;
+}
+
+// A control of the calculator window (Form1) and of the information window
+// (Form2), by the object name the layout gives it.
+template <typename T = QWidget>
+T *InForm1(const char *name)
+{
+    return Control<T>(Form1, name);
+}
+template <typename T = QWidget>
+T *InForm2(const char *name)
+{
+    return Control<T>(Form2, name);
+}
 
 // What a message box showed before it was closed.
 struct SeenBox {
@@ -72,8 +109,6 @@ protected:
     SeenBox calculate(int *boxes = nullptr);
     // Clicks into the bill field and types text over all it holds.
     void typeBill(const QString &text);
-
-    Ui::TForm1 &f() { return Form1->ui; }
 };
 
 QColor BillFill();

@@ -13,14 +13,14 @@ using Scaled = Windows;
 
 TEST_F(Scaled, WindowsScaleAsOneWithoutClippingAText)
 {
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     ASSERT_TRUE(Form2->isVisible());
     const qreal scale = Form1->devicePixelRatioF();
     EXPECT_EQ(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
 
     // Positions stay in the layout's pixels; the screen multiplies them.
-    EXPECT_EQ(f().EditPDRechnung->geometry(), QRect(32, 61, 105, 23));
-    EXPECT_EQ(Form2->ui.Label25->pos(), QPoint(136, 504));
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->geometry(), QRect(32, 61, 105, 23));
+    EXPECT_EQ(InForm2<ui::ClickLabel>("Label25")->pos(), QPoint(136, 504));
     for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)}) {
         for (QLabel *label : window->findChildren<QLabel *>()) {
             if (label->window() != window)
@@ -35,13 +35,13 @@ TEST_F(Scaled, WindowsScaleAsOneWithoutClippingAText)
 
 TEST_F(Scaled, PicturesAreDrawnAtTheScale)
 {
-    const QImage shot = f().Image1->grab().toImage();
+    const QImage shot = InForm1<ui::Picture>("Image1")->grab().toImage();
     const qreal scale = shot.devicePixelRatioF();
     ASSERT_EQ(shot.size(), (QSizeF(100, 33) * scale).toSize());
     // Inside the flat part of the button the enlarged picture keeps the
     // accent colour exactly; the word stays white on it.
     EXPECT_EQ(shot.pixelColor(QPoint(12, 20) * scale), QColor(207, 31, 106));
-    const QImage picture = f().Image1->image();
+    const QImage picture = InForm1<ui::Picture>("Image1")->image();
     if (scale == int(scale)) {
         // Whole pixels: every picture pixel becomes a square of them.
         for (int y = 0; y < 33; ++y)

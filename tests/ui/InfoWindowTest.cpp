@@ -16,24 +16,24 @@ using InfoWindow = Windows;
 TEST_F(InfoWindow, PictureShowsItAtTheDesignedPlaceAndHidesItAgain)
 {
     EXPECT_FALSE(Form2->isVisible());
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     ASSERT_TRUE(Form2->isVisible());
     EXPECT_EQ(Form2->pos(), QPoint(738, 172));
     EXPECT_EQ(Form2->size(), QSize(401, 520));
     EXPECT_TRUE(QTest::qWaitForWindowActive(Form2));
     EXPECT_EQ(Form2->windowTitle(), "Informationen zu den Pflegestufen");
 
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     EXPECT_FALSE(Form2->isVisible());
 }
 
 TEST_F(InfoWindow, ComesBackWhereTheUserLeftIt)
 {
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     Form2->move(500, 90);
     Form2->resize(300, 250);
-    clickPicture(f().Image2);
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
+    clickPicture(InForm1<ui::Picture>("Image2"));
     EXPECT_EQ(Form2->pos(), QPoint(500, 90));
     EXPECT_EQ(Form2->size(), QSize(300, 250));
 }
@@ -43,17 +43,17 @@ TEST_F(InfoWindow, ClosingLabelAndCloseCommandHideItWithoutEndingTheProgram)
     bool quitAsked = false;
     const auto connection = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quitAsked = true; });
 
-    clickPicture(f().Image2);
-    QTest::mouseClick(Form2->ui.Label25, Qt::LeftButton);
+    clickPicture(InForm1<ui::Picture>("Image2"));
+    QTest::mouseClick(InForm2<ui::ClickLabel>("Label25"), Qt::LeftButton);
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_TRUE(Form1->isVisible());
 
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     ASSERT_TRUE(Form2->isVisible());
     EXPECT_TRUE(Form2->close());
     EXPECT_FALSE(Form2->isVisible());
 
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     EXPECT_TRUE(Form2->isVisible()) << "the toggle reads the visibility at each click";
     EXPECT_EQ(Form2->pos(), QPoint(738, 172));
     QApplication::processEvents();
@@ -63,28 +63,28 @@ TEST_F(InfoWindow, ClosingLabelAndCloseCommandHideItWithoutEndingTheProgram)
 
 TEST_F(InfoWindow, CoveredWindowIsHiddenNotRaised)
 {
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     Form1->activateWindow();
     Form1->raise();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     EXPECT_FALSE(Form2->isVisible());
 }
 
 TEST_F(InfoWindow, MinimisedItCountsAsShowingAndComesBackMinimised)
 {
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     Form2->showMinimized();
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     EXPECT_FALSE(Form2->isVisible());
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_TRUE(Form2->isMinimized());
 }
 
 TEST_F(InfoWindow, MinimisingTheCalculatorTakesItAlong)
 {
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     Form1->showMinimized();
     QApplication::processEvents();
     EXPECT_TRUE(Form2->isMinimized());
@@ -93,7 +93,7 @@ TEST_F(InfoWindow, MinimisingTheCalculatorTakesItAlong)
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_FALSE(Form2->isMinimized());
 
-    clickPicture(f().Image2);  // hidden before: stays hidden through a minimise
+    clickPicture(InForm1<ui::Picture>("Image2"));  // hidden before: stays hidden through a minimise
     Form1->showMinimized();
     Form1->showNormal();
     QApplication::processEvents();
@@ -110,16 +110,16 @@ TEST_F(InfoWindow, IsTransientForTheCalculatorAndTakesNoFocus)
 
 TEST_F(InfoWindow, ScrollBarsWhenSmallerThanItsTexts)
 {
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     Form2->resize(200, 200);
     QApplication::processEvents();
-    EXPECT_TRUE(Form2->ui.ScrollBox->verticalScrollBar()->isVisible());
-    EXPECT_EQ(Form2->ui.Label25->geometry().topLeft(), QPoint(136, 504));
+    EXPECT_TRUE(InForm2<QScrollArea>("ScrollBox")->verticalScrollBar()->isVisible());
+    EXPECT_EQ(InForm2<ui::ClickLabel>("Label25")->geometry().topLeft(), QPoint(136, 504));
 }
 
 TEST_F(InfoWindow, ClosingTheCalculatorEndsTheEventLoopWhileItShows)
 {
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     ASSERT_TRUE(Form2->isVisible());
     QTimer::singleShot(0, Form1, [] { Form1->close(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(2); });
@@ -188,7 +188,7 @@ const Line Lines[] = {
 
 TEST_F(InfoWindow, TextsStandAsStoredInTheirStyles)
 {
-    clickPicture(f().Image2);
+    clickPicture(InForm1<ui::Picture>("Image2"));
     for (const Line &line : Lines) {
         SCOPED_TRACE(line.name);
         auto *label = Form2->findChild<QLabel *>(QString::fromLatin1(line.name));
@@ -202,7 +202,7 @@ TEST_F(InfoWindow, TextsStandAsStoredInTheirStyles)
             EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(line.colour));
     }
     const QRect panels[] = {{0, 0, 401, 161}, {0, 168, 401, 161}, {0, 336, 401, 161}};
-    const QFrame *frames[] = {Form2->ui.Panel1, Form2->ui.Panel2, Form2->ui.Panel3};
+    const QFrame *frames[] = {InForm2<QFrame>("Panel1"), InForm2<QFrame>("Panel2"), InForm2<QFrame>("Panel3")};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(frames[i]->geometry(), panels[i]);
         EXPECT_EQ(frames[i]->frameShadow(), QFrame::Raised);

@@ -15,9 +15,9 @@ using RandomUse = Windows;
 
 calc::CareLevel ChosenLevel()
 {
-    if (Form1->ui.RadioButton3->isChecked())
+    if (InForm1<QRadioButton>("RadioButton3")->isChecked())
         return calc::CareLevel::Three;
-    if (Form1->ui.RadioButton2->isChecked())
+    if (InForm1<QRadioButton>("RadioButton2")->isChecked())
         return calc::CareLevel::Two;
     return calc::CareLevel::One;
 }
@@ -34,7 +34,8 @@ TEST_F(RandomUse, KeepsOneLevelAndShowsWhatTheCoreComputes)
         switch (pick(9)) {
         case 0:
         case 1: {
-            QRadioButton *buttons[] = {f().RadioButton1, f().RadioButton2, f().RadioButton3};
+            QRadioButton *buttons[] = {InForm1<QRadioButton>("RadioButton1"), InForm1<QRadioButton>("RadioButton2"),
+                                       InForm1<QRadioButton>("RadioButton3")};
             QTest::mouseClick(buttons[pick(3)], Qt::LeftButton);
             break;
         }
@@ -64,11 +65,11 @@ TEST_F(RandomUse, KeepsOneLevelAndShowsWhatTheCoreComputes)
             break;
         }
         case 4:
-            QTest::mouseClick(f().EditAusgabe, Qt::LeftButton);
+            QTest::mouseClick(InForm1<ui::LimitedEdit>("EditAusgabe"), Qt::LeftButton);
             break;
         default: {
-            const QString bill = f().EditPDRechnung->text();
-            const QString before = f().EditAusgabe->text();
+            const QString bill = InForm1<ui::LimitedEdit>("EditPDRechnung")->text();
+            const QString before = InForm1<ui::LimitedEdit>("EditAusgabe")->text();
             const calc::CareLevel level = ChosenLevel();
             int boxes = 0;
             const SeenBox box = calculate(&boxes);
@@ -88,20 +89,21 @@ TEST_F(RandomUse, KeepsOneLevelAndShowsWhatTheCoreComputes)
                 readable = false;
             }
             if (readable) {
-                EXPECT_EQ(f().EditAusgabe->text(), expected) << bill.toStdString();
+                EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), expected) << bill.toStdString();
                 ++calculations;
             } else {
                 EXPECT_EQ(boxes, 1);
                 EXPECT_EQ(box.text, "Rechnungsbetrag vom Pflegedienst muss ein Zahlwert sein!");
                 EXPECT_EQ(BillFill(), QColor(255, 0, 0));
-                EXPECT_EQ(f().EditAusgabe->text(), before);
+                EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), before);
                 ++rejected;
             }
             break;
         }
         }
-        const int selected = f().RadioButton1->isChecked() + f().RadioButton2->isChecked()
-                             + f().RadioButton3->isChecked();
+        const int selected = InForm1<QRadioButton>("RadioButton1")->isChecked()
+                             + InForm1<QRadioButton>("RadioButton2")->isChecked()
+                             + InForm1<QRadioButton>("RadioButton3")->isChecked();
         ASSERT_EQ(selected, 1);
         ASSERT_TRUE(Form1->isVisible());
     }

@@ -125,12 +125,12 @@ TEST_F(Shell, FloatingPointFailureLeavesTheUnitInTheCalculationMode)
 TEST_F(Shell, LocaleChangeRereadsTheSeparatorAndKeepsTheTexts)
 {
     calc::SetDecimalSeparator('#');
-    f().EditAusgabe->setText("182,78");
+    InForm1<ui::LimitedEdit>("EditAusgabe")->setText("182,78");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
     EXPECT_NE(calc::DecimalSeparator(), '#');
-    EXPECT_EQ(f().EditPDRechnung->text(), "0,00");
-    EXPECT_EQ(f().EditAusgabe->text(), "182,78");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "0,00");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "182,78");
 }
 
 }  // namespace
