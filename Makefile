@@ -4,6 +4,8 @@ BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ     ?= build-fuzz
 PREFIX         ?= /usr/local
 CMAKE_FLAGS    ?=
+# The project's own builds treat warnings as errors; a plain cmake build does not.
+WERROR         ?= -DRECHNER_WERROR=ON
 JOBS           ?= $(shell nproc)
 
 .PHONY: all deps build run test test-sanitize bench fuzz screenshot pictures install package clean
@@ -14,7 +16,7 @@ deps:
 	@tools/install-packages
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -27,7 +29,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
-	cmake -S . -B $(BUILD_SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRECHNER_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRECHNER_SANITIZE=ON $(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_SANITIZE) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-system.supp:print_suppressions=0 \
@@ -38,7 +40,7 @@ bench: build
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DRECHNER_FUZZ=ON -DRECHNER_WITH_UI=OFF $(CMAKE_FLAGS)
+	  -DRECHNER_FUZZ=ON -DRECHNER_WITH_UI=OFF $(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target amount_fuzzer
 	mkdir -p $(BUILD_FUZZ)/corpus
 	$(BUILD_FUZZ)/fuzz/amount_fuzzer -max_total_time=60 -print_final_stats=1 $(BUILD_FUZZ)/corpus fuzz/corpus

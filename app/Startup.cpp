@@ -42,7 +42,7 @@ int RunWindows(Application &application)
     QCoreApplication::setApplicationName(title);
     // The name of the installed desktop entry, which gives the task bar the
     // title and the icon; WM_CLASS stays the title.
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.quendris.Rechner"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(RECHNER_APP_ID));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::LoadIcon(QStringLiteral(":/pictures/MAINICON.ico")))));
     ui::InstallFontSubstitutes();
     ui::InstallAccessibility();
@@ -71,7 +71,7 @@ int RunWindows(Application &application)
 int RunProgram(int &argc, char **argv)
 {
     if (!HasDisplay()) {
-        std::fputs("Rechner: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n", stderr);
+        std::fputs(RECHNER_PROGRAM ": keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n", stderr);
         return 1;
     }
     calc::SetFloatingPointMode();
