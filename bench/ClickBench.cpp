@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Application.h"
+#include "calc/Allowance.h"
 #include "calc/AmountText.h"
 #include "calc/FloatMode.h"
 #include "ui/Design.h"
@@ -37,10 +38,20 @@ void ClickToResult(benchmark::State &state)
         return;
     }
     bill->setText(QStringLiteral("1234,56"));
+    // What the core makes of that bill at level 1; the spelled-out value is
+    // a smoke check of the expectation (a tariff change updates it).
+    const QString expected = QString::fromStdString(calc::FormatAmount(
+        calc::RoundToCents(calc::ComputeAllowance(calc::CareLevel::One, calc::ParseAmount("1234,56")))));
+    if (expected != QStringLiteral("-409,71")) {
+        state.SkipWithError("the core's result is not the one spelled out here");
+        Form1 = nullptr;
+        Form2 = nullptr;
+        return;
+    }
     for (auto _ : state) {
         result->setText(QString());
         QTest::mouseClick(calculate, Qt::LeftButton, {}, QPoint(50, 17));
-        if (result->text() != QStringLiteral("-409,71")) {
+        if (result->text() != expected) {
             state.SkipWithError("the click did not calculate");
             break;
         }

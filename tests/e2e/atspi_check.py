@@ -1,5 +1,6 @@
 """Reads the calculator through the AT-SPI bus, as a screen reader does, and
 presses "berechnen" there. Run by atspi.sh inside a private session bus."""
+import os
 import sys
 import time
 
@@ -74,6 +75,11 @@ def main():
         lambda event: announced.append(event) if event.source == result_field else None,
         "object:text-changed")
 
+    # What the core computes for the initial bill at level 1; the spelled-out
+    # value is a smoke check of that expectation (a tariff change updates it).
+    expected = os.environ["RECHNER_EXPECTED_RESULT"]
+    if expected != "235":
+        fail("the core's result for the initial bill is %r, not the one spelled out here" % expected)
     press = found["berechnen"].queryAction()
     if press.nActions < 1 or press.getName(0).lower() != "press":
         fail("'berechnen' has no press action: %r" % [press.getName(i) for i in range(press.nActions)])
@@ -86,11 +92,11 @@ def main():
         while context.pending():
             context.iteration(False)
         text = result.getText(0, -1)
-        if text == "235" and announced:
+        if text == expected and announced:
             break
         time.sleep(0.1)
     text = result.getText(0, -1)
-    if text != "235":
+    if text != expected:
         fail("result field reads %r after pressing 'berechnen'" % text)
     if not announced:
         fail("the new result was not announced")

@@ -30,8 +30,11 @@ TEST_F(Calculator, StartsWithLevelOneBothFieldsZeroAndFocusOnTheSelectedButton)
 struct ChainCase {
     const char *name;
     const char *level;  // a QRadioButton of Form1
+    calc::CareLevel chosen;
     const char *bill;
-    const char *result;
+    // The one result spelled out, as a smoke check that the window and the
+    // core agree on more than an empty text; a tariff change updates it.
+    const char *pinned = nullptr;
 };
 
 void PrintTo(const ChainCase &c, std::ostream *out) { *out << c.name; }
@@ -46,25 +49,27 @@ TEST_P(CalculatorChain, ShowsTheAllowanceOfTheChosenLevel)
     int boxes = -1;
     calculate(&boxes);
     EXPECT_EQ(boxes, 0);
-    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), QString::fromUtf8(c.result));
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), CoreResult(c.chosen, c.bill));
+    if (c.pinned != nullptr)
+        EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), c.pinned);
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), QString::fromUtf8(c.bill))
         << "the bill stays as typed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bills, CalculatorChain,
-                         ::testing::Values(ChainCase{"Level3Bill100", "RadioButton3", "100", "654,84"},
-                                           ChainCase{"Level1Bill500IsNegative", "RadioButton1", "500", "-26,11"},
-                                           ChainCase{"Level2Bill500", "RadioButton2", "500", "240"},
-                                           ChainCase{"Level1HalfCentToEven", "RadioButton1", "281,25", "88,12"},
-                                           ChainCase{"Level2LargeNegativeBill", "RadioButton2", "-9E16",
-                                                     "3,60000000000004E16"},
-                                           ChainCase{"NegativeZeroBill", "RadioButton1", "-,", "235"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bills, CalculatorChain,
+    ::testing::Values(ChainCase{"Level3Bill100", "RadioButton3", calc::CareLevel::Three, "100", "654,84"},
+                      ChainCase{"Level1Bill500IsNegative", "RadioButton1", calc::CareLevel::One, "500"},
+                      ChainCase{"Level2Bill500", "RadioButton2", calc::CareLevel::Two, "500"},
+                      ChainCase{"Level1HalfCentToEven", "RadioButton1", calc::CareLevel::One, "281,25"},
+                      ChainCase{"Level2LargeNegativeBill", "RadioButton2", calc::CareLevel::Two, "-9E16"},
+                      ChainCase{"NegativeZeroBill", "RadioButton1", calc::CareLevel::One, "-,"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Calculator, InitialZeroIsAnAmountOnlyWithTheComma)
 {
     calculate();
-    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "235");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), CoreResult(calc::CareLevel::One, "0,00"));
 
     calc::SetDecimalSeparator('.');
     InForm1<ui::LimitedEdit>("EditPDRechnung")->setText("0,00");
@@ -74,7 +79,8 @@ TEST_F(Calculator, InitialZeroIsAnAmountOnlyWithTheComma)
 
     typeBill("100");
     calculate();
-    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "182.78");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), CoreResult(calc::CareLevel::One, "100"));
+    EXPECT_TRUE(InForm1<ui::LimitedEdit>("EditAusgabe")->text().contains('.'));
 }
 
 TEST_F(Calculator, UnreadableBillTurnsRedAndSaysSoInTheProgramsWords)
@@ -119,7 +125,7 @@ TEST_F(Calculator, RedFieldStaysRedWhileCorrectedAndThroughTheNextResult)
     int boxes = -1;
     calculate(&boxes);
     EXPECT_EQ(boxes, 0);
-    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "234,37");  // 1,2 at level 1
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), CoreResult(calc::CareLevel::One, "1,2"));
     EXPECT_EQ(BillFill(), QColor(255, 0, 0));
     QTest::keyClick(Form1, Qt::Key_Tab);  // to the result field: an entry
     EXPECT_EQ(BillFill(), QColor(255, 255, 255));
@@ -146,7 +152,7 @@ TEST_F(Calculator, RoundingFailureGoesToTheErrorReportAndTheProgramGoesOn)
     int boxes = -1;
     calculate(&boxes);
     EXPECT_EQ(boxes, 0);
-    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "182,78");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), CoreResult(calc::CareLevel::One, "100"));
 }
 
 TEST_F(Calculator, EnteringEitherFieldEmptiesAndWhitensTheBill)
@@ -203,7 +209,8 @@ TEST_F(Calculator, FieldsTakeSevenTypedOrPastedCharactersButAResultInFull)
 
     InForm1<ui::LimitedEdit>("EditPDRechnung")->setText("1E17");
     calculate();
-    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "-5,2222222222222E16");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), CoreResult(calc::CareLevel::One, "1E17"));
+    EXPECT_GT(InForm1<ui::LimitedEdit>("EditAusgabe")->text().size(), 7) << "a result longer than the limit";
     // Longer than the limit: the field takes no more typing, but deleting works.
     InForm1<ui::LimitedEdit>("EditAusgabe")->setFocus(Qt::OtherFocusReason);
     InForm1<ui::LimitedEdit>("EditAusgabe")->setText("-5,2222222222222E16");
@@ -279,7 +286,7 @@ TEST_F(Calculator, PictureClickNeedsPressAndReleaseOverItAndMovesNoFocus)
 
     InForm1<ui::LimitedEdit>("EditAusgabe")->setText("x");
     doubleClick(InForm1<ui::Picture>("Image1"));
-    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "182,78");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), CoreResult(calc::CareLevel::One, "100"));
     EXPECT_EQ(QApplication::focusWidget(), InForm1<ui::LimitedEdit>("EditPDRechnung"));
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "100");
 }

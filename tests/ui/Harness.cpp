@@ -155,6 +155,12 @@ void Windows::typeBill(const QString &text)
     }
 }
 
+QString CoreResult(calc::CareLevel level, const char *bill)
+{
+    const calc::Amount allowance = calc::ComputeAllowance(level, calc::ParseAmount(bill));
+    return QString::fromStdString(calc::FormatAmount(calc::RoundToCents(allowance)));
+}
+
 QColor BillFill()
 {
     return InForm1<QLineEdit>("EditPDRechnung")->palette().color(QPalette::Base);

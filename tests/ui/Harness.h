@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "calc/Allowance.h"
 #include "ui/ClickLabel.h"
 #include "ui/LimitedEdit.h"
 #include "ui/Picture.h"
@@ -112,5 +113,11 @@ protected:
 };
 
 QColor BillFill();
+
+// The result text the calculation core makes of a bill text at a level, with
+// the decimal separator in force: what the result field must show. The window
+// checks expect this rather than spelled-out amounts, so that they follow the
+// tariffs of calc/; each keeps one spelled-out value as a smoke check.
+QString CoreResult(calc::CareLevel level, const char *bill);
 
 }  // namespace test

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string>
+
 #include "Harness.h"
 #include "ui/Placement.h"
 
@@ -148,7 +150,7 @@ TEST(Placement, FollowsToTheActiveMonitorKeepingItsOffset)
 struct Line {
     const char *name;
     int x, y;
-    const char *text;
+    std::string text;
     int pixels;
     bool bold;
     QRgb colour;
@@ -158,6 +160,26 @@ constexpr QRgb Heading = qRgb(207, 31, 106);
 constexpr QRgb Amount = qRgb(85, 85, 85);
 constexpr QRgb Body = 0;  // the palette's window-text colour
 
+// The amount lines of the layout, "Pflegegeld: bis zu 235,- Euro" and the
+// like, stand there as stored texts; here they are made from the tariffs of
+// calc/, so that a tariff changed in one place and not in the other fails.
+std::string UpTo(const char *what, calc::Amount euros)
+{
+    return std::string(what) + ": bis zu " + std::to_string(static_cast<long long>(euros)) + ",- Euro";
+}
+
+calc::Amount Benefit(calc::CareLevel level)
+{
+    return calc::TariffOf(level).BenefitMaximum;
+}
+
+calc::Amount Allowance(calc::CareLevel level)
+{
+    return calc::TariffOf(level).AllowanceMaximum;
+}
+
+using calc::CareLevel;
+
 const Line Lines[] = {
     {"Label25", 136, 504, "Fenster schließen", 13, true, Heading},
     {"Label1", 8, 8, "Pflegestufe 1", 13, true, Heading},
@@ -166,25 +188,34 @@ const Line Lines[] = {
     {"Label4", 7, 64, "Hilfe bei der hauswirtschaftlichen Versorgung. Der Zeitaufwand muss wöchentlich", 10, false, Body},
     {"Label5", 7, 80, "im Tagesdurchschnitt mindestens 90 Minuten betragen.", 10, false, Body},
     {"Label6", 7, 96, "Hierbei müssen auf die Grundpflege mehr als 45 Minuten entfallen.", 10, false, Body},
-    {"Label7", 7, 120, "Pflegesachleistungen: bis zu 450,- Euro", 13, true, Amount},
-    {"Label8", 7, 136, "Pflegegeld: bis zu 235,- Euro", 13, true, Amount},
+    {"Label7", 7, 120, UpTo("Pflegesachleistungen", Benefit(CareLevel::One)), 13, true, Amount},
+    {"Label8", 7, 136, UpTo("Pflegegeld", Allowance(CareLevel::One)), 13, true, Amount},
     {"Label9", 8, 8, "Pflegestufe 2", 13, true, Heading},
     {"Label10", 8, 32, "Personen, die in den genannten Bereichen mindestens dreimal täglich Hilfe", 10, false, Body},
     {"Label11", 8, 48, "benötigen und zusätzlich mehrfach in der Woche Hilfe bei der hauswirtschaftlichen", 10, false, Body},
     {"Label12", 7, 64, "Versorgung. Der Zeitaufwand muss wöchentlich im Tagesdurchschnitt mindestens", 10, false, Body},
     {"Label13", 7, 80, "3 Stunden betragen.", 10, false, Body},
     {"Label14", 7, 96, "Hierbei müssen auf die Grundpglege mehr als 2 Stunden entfallen.", 10, false, Body},
-    {"Label15", 7, 120, "Pflegesachleichtungen: bis zu 1100,- Euro", 13, true, Amount},
-    {"Label16", 7, 136, "Pflegegeld: bis zu 440,- Euro", 13, true, Amount},
+    {"Label15", 7, 120, UpTo("Pflegesachleichtungen", Benefit(CareLevel::Two)), 13, true, Amount},
+    {"Label16", 7, 136, UpTo("Pflegegeld", Allowance(CareLevel::Two)), 13, true, Amount},
     {"Label17", 8, 8, "Pflegestufe 3", 13, true, Heading},
     {"Label18", 8, 32, "Personen, die in den genannten Bereichen täglich rund um die Uhr, auch nachts,", 10, false, Body},
     {"Label19", 8, 48, "Hilfe benötigen und zusätzlich mehrfach in der Woche Hilfe bei der hauswirtschaft-", 10, false, Body},
     {"Label20", 7, 64, "lichen Versorgung. Der Zeitaufwand muss wöchentlich im Tagesdurchschnitt", 10, false, Body},
     {"Label21", 7, 80, "mindestens 5 Stunden betragen.", 10, false, Body},
     {"Label22", 7, 96, "Hierbei müssen auf die Grundpflege mehr als 4 Stunden entfallen.", 10, false, Body},
-    {"Label23", 7, 120, "Pflegesachleistungen: bis zu 1550,- Euro", 13, true, Amount},
-    {"Label24", 7, 136, "Pflegegeld: bis zu 700,- Euro", 13, true, Amount},
+    {"Label23", 7, 120, UpTo("Pflegesachleistungen", Benefit(CareLevel::Three)), 13, true, Amount},
+    {"Label24", 7, 136, UpTo("Pflegegeld", Allowance(CareLevel::Three)), 13, true, Amount},
 };
+
+// The texts show whole euros only: a tariff with cents needs new texts.
+TEST(InfoWindowTexts, TariffsAreWholeEuros)
+{
+    for (CareLevel level : {CareLevel::One, CareLevel::Two, CareLevel::Three}) {
+        EXPECT_EQ(static_cast<calc::Amount>(static_cast<long long>(Benefit(level))), Benefit(level));
+        EXPECT_EQ(static_cast<calc::Amount>(static_cast<long long>(Allowance(level))), Allowance(level));
+    }
+}
 
 TEST_F(InfoWindow, TextsStandAsStoredInTheirStyles)
 {
@@ -193,7 +224,7 @@ TEST_F(InfoWindow, TextsStandAsStoredInTheirStyles)
         SCOPED_TRACE(line.name);
         auto *label = Form2->findChild<QLabel *>(QString::fromLatin1(line.name));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), QString::fromUtf8(line.text));
+        EXPECT_EQ(label->text(), QString::fromStdString(line.text));
         EXPECT_EQ(label->pos(), QPoint(line.x, line.y));
         EXPECT_EQ(label->font().pixelSize(), line.pixels);
         EXPECT_EQ(label->font().bold(), line.bold);
