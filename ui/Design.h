@@ -8,7 +8,10 @@
 //   fontFamily  (QString) the font's family, as the layout names it
 //   pixelHeight (int)     the font's em height in pixels
 //   bold        (bool)    bold or regular
-//   textColor   (QColor)  the colour of the widget's text
+//   textColor   (QColor)  the colour of the widget's text; where the design
+//                         asked for the desktop-background system colour,
+//                         which a Linux desktop does not have, the layouts
+//                         give the muted blue of a classic desktop, (58, 110, 165)
 //   fillColor   (QColor)  an opaque background of that colour
 //   picture     (QString) the resource path of a picture control's JPEG
 //
@@ -20,10 +23,6 @@ class QColor;
 class QWidget;
 
 namespace ui {
-
-// The colours of the texts stand in the layouts. Where they ask for the
-// desktop-background system colour, which a Linux desktop does not have,
-// they give the muted blue of a classic desktop, (58, 110, 165).
 
 // The bill field's background after an unreadable bill.
 QColor FailureColour();
