@@ -200,6 +200,10 @@ SMOKE = [
 
 
 def print_tables():
+    print("\n// tests/calc/AllowanceTest.cpp, TariffTable.HoldsTheThreeLevels:")
+    for level in (1, 2, 3):
+        for field, value in zip(("BenefitMaximum", "AllowanceMaximum"), TARIFF[level]):
+            print(f"    EXPECT_AMOUNT_IDENTICAL({float(value)!r}L, TariffOf({LEVEL[level]}).{field});")
     print("\n// tests/calc/AllowanceTest.cpp, kRoundedAllowances:")
     for name, level, bill, *comment in ROUNDED_ALLOWANCES:
         if comment and comment[0]:
@@ -220,6 +224,9 @@ def print_tables():
         bill = literal(text.replace(",", ".") + "L")
         results = ", ".join(f'"{result_text(level, bill)}"' for level in (1, 2, 3))
         print(f'    {{"{text}", {results}}},')
+    print("\n// tests/calc/FormatAmountTest.cpp, WholeChainEdge.NegativeZeroBillGivesWholeAllowance:")
+    print(f'    EXPECT_EQ("{result_text(1, Fraction(0))}", FormatAmount(RoundToCents(ComputeAllowance('
+          "CareLevel::One, ParseAmount(\"-,\", ','))), ','));")
     print("\n// The one result each window-level check spells out as a smoke check:")
     for where, level, bill in SMOKE:
         print(f'{where}: "{result_text(level, literal(bill))}"')

@@ -62,7 +62,7 @@ TEST_F(Accessibility, PressActionsRunTheClickHandlers)
     Press(InForm1<ui::Picture>("Image1"));
     const QString expected = CoreResult(calc::CareLevel::One, "0,00");
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), expected);
-    EXPECT_EQ(expected, "235") << "smoke check of the expectation; a tariff change updates it";
+    EXPECT_EQ(expected, QStringLiteral("235")) << "smoke check of the expectation; a tariff change updates it";
 
     Press(InForm1<ui::Picture>("Image2"));
     EXPECT_TRUE(Form2->isVisible());
