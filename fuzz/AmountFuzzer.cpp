@@ -74,7 +74,7 @@ void CheckOneSeparator(std::string_view text, char separator, std::uint16_t mode
         Fail("ParseAmount produced a value that is not finite", text, separator);
     }
     CheckWritesStably(bill, separator, mode);
-    for (calc::CareLevel level : {calc::CareLevel::One, calc::CareLevel::Two, calc::CareLevel::Three}) {
+    for (calc::CareLevel level : calc::kCareLevels) {
         try {
             CheckWritesStably(calc::RoundToCents(calc::ComputeAllowance(level, bill)), separator, mode);
         } catch (const calc::FloatError &) {

@@ -3,7 +3,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <locale.h>
 #include <cstdint>
 #include <limits>
@@ -55,6 +57,10 @@ const Formatted kFormatted[] = {
     {"NegativeInfinity", -std::numeric_limits<Amount>::infinity(), "-INF"},
     {"NotANumber", std::numeric_limits<Amount>::quiet_NaN(), "NAN"},
 };
+
+// Tests and their CTest names show the case's name, not the bytes of the
+// struct (which hold addresses and change from build to build).
+void PrintTo(const Formatted &c, std::ostream *out) { *out << c.name; }
 
 class FormatTable : public ::testing::TestWithParam<Formatted> {};
 
@@ -145,11 +151,11 @@ TEST_P(WholeChain, BillTextToResultText) {
     for (const ChainCase &c : kChain) {
         const Amount bill = ParseAmount(WithSeparator(c.bill, separator), separator);
         const char *expected[] = {c.level1, c.level2, c.level3};
-        for (int level = 1; level <= 3; ++level) {
-            const Amount allowance = ComputeAllowance(static_cast<CareLevel>(level), bill);
-            EXPECT_EQ(WithSeparator(expected[level - 1], separator),
-                      FormatAmount(RoundToCents(allowance), separator))
-                << "bill " << c.bill << ", level " << level;
+        static_assert(std::size(expected) == std::size(kCareLevels), "a column for every care level");
+        for (std::size_t i = 0; i < std::size(kCareLevels); ++i) {
+            const Amount allowance = ComputeAllowance(kCareLevels[i], bill);
+            EXPECT_EQ(WithSeparator(expected[i], separator), FormatAmount(RoundToCents(allowance), separator))
+                << "bill " << c.bill << ", level " << static_cast<int>(kCareLevels[i]);
         }
     }
 }
