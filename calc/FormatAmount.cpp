@@ -132,6 +132,36 @@ int TrailingZeros(std::uint64_t q) {
     return decimal;
 }
 
+// The 80-bit encodings as the processor reads them (SDM vol. 1, 8.2.2), by
+// the exponent field and the explicit integer bit. Encodings that no
+// arithmetic produces are sorted in too: an unnormal (exponent field neither
+// 0 nor all ones, integer bit clear), a pseudo-infinity or a pseudo-NaN
+// (exponent all ones, integer bit clear) is an invalid operand to the
+// processor and is written as not a number; a pseudo-denormal (exponent 0,
+// integer bit set) has the value of the normal number with exponent field 1.
+// Only the bits are read: no x87 instruction touches an invalid operand.
+enum class Encoding { Zero, Normal, PseudoDenormal, Infinity, NotANumber };
+
+Encoding Classify(unsigned biasedExponent, std::uint64_t mantissa) {
+    const bool integerBit = (mantissa & detail::kIntegerBit) != 0;
+    if (biasedExponent == detail::kExponentField) {
+        // Only the integer bit set: infinity; anything below it: not a number.
+        return mantissa == detail::kIntegerBit ? Encoding::Infinity : Encoding::NotANumber;
+    }
+    if (biasedExponent == 0) {
+        // Zero of either sign, or a subnormal: below the smallest normal number.
+        return integerBit ? Encoding::PseudoDenormal : Encoding::Zero;
+    }
+    return integerBit ? Encoding::Normal : Encoding::NotANumber;
+}
+
+// A pseudo-denormal's value as a normal number: the same sign and mantissa
+// with the exponent field 1, which scales the mantissa by the same 2^-16445.
+Amount NormalTwin(const Amount &pseudoDenormal) {
+    const auto signAndExponent = static_cast<std::uint16_t>(detail::SignAndExponent(pseudoDenormal) | 1u);
+    return detail::FromFields(signAndExponent, detail::Mantissa(pseudoDenormal));
+}
+
 // Fixed notation from 0.0001 (E = -3) up to 15 integer digits (E = 15).
 constexpr int kFixedFrom = -3;
 constexpr int kFixedTo = 15;
@@ -178,17 +208,18 @@ std::string FormatAmount(Amount x, char separator) {
     const std::uint16_t signAndExponent = detail::SignAndExponent(x);
     const bool negative = (signAndExponent & detail::kSignBit) != 0;
     const unsigned biasedExponent = signAndExponent & detail::kExponentField;
-    if (biasedExponent == detail::kExponentField) {
-        // Only the integer bit set: infinity; anything below it: not a number.
-        if ((detail::Mantissa(x) & ~detail::kIntegerBit) != 0) {
-            return "NAN";
-        }
-        return negative ? "-INF" : "INF";
-    }
-    if (biasedExponent == 0) {  // zero of either sign, or subnormal
+    const Encoding encoding = Classify(biasedExponent, detail::Mantissa(x));
+    if (encoding == Encoding::Zero) {
         return "0";
     }
-    const Decimal decimal = ToDecimal(x, biasedExponent);
+    if (encoding == Encoding::Infinity) {
+        return negative ? "-INF" : "INF";
+    }
+    if (encoding == Encoding::NotANumber) {
+        return "NAN";
+    }
+    const Decimal decimal = encoding == Encoding::Normal ? ToDecimal(x, biasedExponent)
+                                                         : ToDecimal(NormalTwin(x), 1);
     const int k = decimal.count;
     const int e = decimal.exponent;
 

@@ -72,6 +72,77 @@ TEST_P(FormatTable, GivesTheText) {
 INSTANTIATE_TEST_SUITE_P(CommaSeparator, FormatTable, ::testing::ValuesIn(kFormatted),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The 80-bit encodings by their fields, including those that no arithmetic
+// produces. The processor refuses unnormals, pseudo-infinities and
+// pseudo-NaNs as invalid operands, so they are not a number; a
+// pseudo-denormal has the value of the normal number with exponent field 1.
+struct Encoded {
+    const char *name;
+    std::uint16_t signAndExponent;
+    std::uint64_t mantissa;
+    const char *expected;
+};
+
+void PrintTo(const Encoded &c, std::ostream *out) { *out << c.name; }
+
+const Encoded kEncoded[] = {
+    {"UnnormalOne", 0x3FFF, 0x0000000000000000, "NAN"},
+    {"UnnormalWithFraction", 0x3FFF, 0x4000000000000000, "NAN"},
+    {"NegativeUnnormal", 0xBFFF, 0x7FFFFFFFFFFFFFFF, "NAN"},
+    {"UnnormalAtSmallestExponent", 0x0001, 0x0000000000000001, "NAN"},
+    {"UnnormalAtLargestExponent", 0x7FFE, 0x7FFFFFFFFFFFFFFF, "NAN"},
+    {"PseudoInfinity", 0x7FFF, 0x0000000000000000, "NAN"},
+    {"NegativePseudoInfinity", 0xFFFF, 0x0000000000000000, "NAN"},
+    {"PseudoNaN", 0x7FFF, 0x4000000000000000, "NAN"},
+    {"SignallingNaN", 0x7FFF, 0x8000000000000001, "NAN"},
+    {"QuietNaN", 0xFFFF, 0xC000000000000000, "NAN"},
+    {"Infinity", 0x7FFF, 0x8000000000000000, "INF"},
+    {"NegativeInfinity", 0xFFFF, 0x8000000000000000, "-INF"},
+    // The smallest normal number, 2^-16382, and the same value encoded as a
+    // pseudo-denormal.
+    {"SmallestNormal", 0x0001, 0x8000000000000000, "3,36210314311209E-4932"},
+    {"SmallestPseudoDenormal", 0x0000, 0x8000000000000000, "3,36210314311209E-4932"},
+    {"PseudoDenormal", 0x0000, 0xC000000000000000, "5,04315471466814E-4932"},
+    {"LargestNegativePseudoDenormal", 0x8000, 0xFFFFFFFFFFFFFFFF, "-6,72420628622419E-4932"},
+    {"LargestSubnormal", 0x0000, 0x7FFFFFFFFFFFFFFF, "0"},
+    {"SmallestNegativeSubnormal", 0x8000, 0x0000000000000001, "0"},
+    {"NegativeZero", 0x8000, 0x0000000000000000, "0"},
+    {"One", 0x3FFF, 0x8000000000000000, "1"},
+};
+
+Amount FromFields(std::uint16_t signAndExponent, std::uint64_t mantissa) {
+    unsigned char bytes[sizeof(Amount)] = {};
+    std::memcpy(bytes, &mantissa, sizeof mantissa);
+    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
+    Amount x;
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
+}
+
+class FormatEncoding : public ::testing::TestWithParam<Encoded> {};
+
+// Only the bits are read for the special encodings, so no flag but inexact
+// is raised, and with invalid operation unmasked (0x1332, the control word
+// the rules are written for) nothing traps.
+TEST_P(FormatEncoding, ClassifiesAsTheProcessorDoesAndRaisesNoFlagButInexact) {
+    const Encoded &c = GetParam();
+    const Amount x = FromFields(c.signAndExponent, c.mantissa);
+    constexpr std::uint16_t kInexact = 0x20;
+    testing::ClearFlags();
+    EXPECT_EQ(c.expected, FormatAmount(x, ','));
+    EXPECT_EQ(0, testing::ExceptionFlags() & ~kInexact);
+
+    const std::uint16_t saved = testing::RawControlWord();
+    testing::LoadRawControlWord(0x1332);
+    const std::string trapping = FormatAmount(x, ',');
+    testing::ClearFlags();
+    testing::LoadRawControlWord(saved);
+    EXPECT_EQ(c.expected, trapping);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FormatEncoding, ::testing::ValuesIn(kEncoded),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(FormatAmount, UsesTheSeparatorItIsGiven) {
     EXPECT_EQ("182.78", FormatAmount(182.78L, '.'));
     EXPECT_EQ("4.70000000000002E16", FormatAmount(4.7e16L + 235.0L, '.'));
