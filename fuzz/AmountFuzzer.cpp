@@ -13,22 +13,14 @@
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
 #include "calc/FloatMode.h"
+#include "fuzz/X87State.h"
 
 namespace {
 
 using calc::Amount;
 
-std::uint16_t RawControlWord() {
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-std::uint16_t ExceptionFlags() {
-    std::uint16_t word;
-    asm volatile("fnstsw %0" : "=am"(word) : : "memory");
-    return word & 0x3F;
-}
+using fuzz::ExceptionFlags;
+using fuzz::RawControlWord;
 
 [[noreturn]] void Fail(const char *what, std::string_view text, char separator) {
     std::fprintf(stderr, "amount fuzzer: %s (separator '%c', text '%.*s')\n", what, separator,

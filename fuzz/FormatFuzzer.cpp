@@ -15,6 +15,7 @@
 
 #include "calc/AmountText.h"
 #include "calc/FloatMode.h"
+#include "fuzz/X87State.h"
 
 namespace {
 
@@ -22,19 +23,9 @@ using calc::Amount;
 
 constexpr std::uint16_t kInexact = 0x20;
 
-std::uint16_t RawControlWord() {
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-std::uint16_t ExceptionFlags() {
-    std::uint16_t word;
-    asm volatile("fnstsw %0" : "=am"(word) : : "memory");
-    return word & 0x3F;
-}
-
-void ClearFlags() { asm volatile("fnclex" : : : "memory"); }
+using fuzz::ClearFlags;
+using fuzz::ExceptionFlags;
+using fuzz::RawControlWord;
 
 struct Encoding {
     std::uint64_t mantissa;

@@ -14,6 +14,7 @@
 
 #include "AmountAssertions.h"
 #include "calc/AmountText.h"
+#include "calc/X87.h"
 
 namespace calc {
 namespace {
@@ -110,15 +111,6 @@ const Encoded kEncoded[] = {
     {"One", 0x3FFF, 0x8000000000000000, "1"},
 };
 
-Amount FromFields(std::uint16_t signAndExponent, std::uint64_t mantissa) {
-    unsigned char bytes[sizeof(Amount)] = {};
-    std::memcpy(bytes, &mantissa, sizeof mantissa);
-    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
-    Amount x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
-}
-
 class FormatEncoding : public ::testing::TestWithParam<Encoded> {};
 
 // Only the bits are read for the special encodings, so no flag but inexact
@@ -126,7 +118,7 @@ class FormatEncoding : public ::testing::TestWithParam<Encoded> {};
 // the rules are written for) nothing traps.
 TEST_P(FormatEncoding, ClassifiesAsTheProcessorDoesAndRaisesNoFlagButInexact) {
     const Encoded &c = GetParam();
-    const Amount x = FromFields(c.signAndExponent, c.mantissa);
+    const Amount x = detail::FromFields(c.signAndExponent, c.mantissa);
     constexpr std::uint16_t kInexact = 0x20;
     testing::ClearFlags();
     EXPECT_EQ(c.expected, FormatAmount(x, ','));
