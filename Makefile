@@ -41,9 +41,11 @@ bench: build
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRECHNER_FUZZ=ON -DRECHNER_WITH_UI=OFF $(WERROR) $(CMAKE_FLAGS)
-	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target amount_fuzzer
-	mkdir -p $(BUILD_FUZZ)/corpus
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target amount_fuzzer format_fuzzer
+	mkdir -p $(BUILD_FUZZ)/corpus $(BUILD_FUZZ)/format-corpus
 	$(BUILD_FUZZ)/fuzz/amount_fuzzer -max_total_time=60 -print_final_stats=1 $(BUILD_FUZZ)/corpus fuzz/corpus
+	$(BUILD_FUZZ)/fuzz/format_fuzzer -max_len=10 -max_total_time=60 -print_final_stats=1 \
+	  $(BUILD_FUZZ)/format-corpus fuzz/format-corpus
 
 screenshot: build
 	tools/screenshot $(BUILD)

@@ -1,6 +1,8 @@
 #include "Allowance.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
 
 #include "X87.h"
@@ -16,6 +18,17 @@ constexpr CareTariff kTariffs[] = {
     {1100.0L, 440.0L},  // level 2
     {1550.0L, 700.0L},  // level 3
 };
+static_assert(std::size(kTariffs) == std::size(kCareLevels), "one tariff for every care level");
+
+constexpr bool LevelsNumberTheTable() {
+    for (std::size_t i = 0; i < std::size(kCareLevels); ++i) {
+        if (static_cast<std::size_t>(kCareLevels[i]) != i + 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(LevelsNumberTheTable(), "kCareLevels[i] is level i + 1, the table's row i");
 
 // The signed 64-bit range of the cents, as 80-bit numbers. Both bounds are
 // exact: -2^63 is a power of two, and 2^63 - 1 has 63 significant bits.
@@ -29,9 +42,10 @@ FloatOverflow::FloatOverflow() : FloatError("Gleitkommaüberlauf") {}
 FloatInvalidOperation::FloatInvalidOperation() : FloatError("Ungültige Gleitkommaoperation") {}
 
 const CareTariff &TariffOf(CareLevel level) {
-    const int index = static_cast<int>(level) - 1;
-    if (index < 0 || index > 2) {
-        throw std::invalid_argument("care level outside 1 to 3");
+    // Levels count from 1; a value below it wraps round to a huge index.
+    const auto index = static_cast<std::size_t>(level) - 1u;
+    if (index >= std::size(kTariffs)) {
+        throw std::invalid_argument("not a care level");
     }
     return kTariffs[index];
 }

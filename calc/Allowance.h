@@ -14,6 +14,10 @@ static_assert(std::numeric_limits<Amount>::digits == 64,
 
 enum class CareLevel { One = 1, Two = 2, Three = 3 };
 
+// Every care level, in the order of the tariff table: kCareLevels[i] is level
+// i + 1. A new level goes here, into CareLevel and into the table.
+inline constexpr CareLevel kCareLevels[] = {CareLevel::One, CareLevel::Two, CareLevel::Three};
+
 // The two monthly maxima of one care level, in whole euros.
 struct CareTariff {
     Amount BenefitMaximum;    // in-kind benefit of the care service; the divisor
@@ -39,7 +43,8 @@ public:
 };
 
 // The built-in, constant tariff of a level (450/235, 1100/440, 1550/700
-// euros); throws std::invalid_argument for a value outside 1 to 3.
+// euros); throws std::invalid_argument for a value that is not one of
+// kCareLevels.
 // e.g. TariffOf(CareLevel::Two).BenefitMaximum == 1100.0L
 // e.g. TariffOf(CareLevel::Three).AllowanceMaximum == 700.0L
 const CareTariff &TariffOf(CareLevel level);

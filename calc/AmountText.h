@@ -41,7 +41,11 @@ Amount ParseAmount(std::string_view text);
 // Writes an amount with 15 significant digits at most, trailing zeros
 // dropped: fixed notation from 0.0001 to below 10^15, otherwise "<digits>E<n>".
 // Zero of either sign and subnormal values are "0"; no blanks, no "+", no
-// grouping. Relies on the x87 mode of SetFloatingPointMode().
+// grouping. Infinities are "INF" and "-INF"; NaNs, and the encodings the
+// processor refuses as operands (unnormals, pseudo-infinities, pseudo-NaNs),
+// are "NAN", read from their bits alone; a pseudo-denormal is written by its
+// value. Raises no x87 flag but inexact. Relies on the x87 mode of
+// SetFloatingPointMode().
 // e.g. FormatAmount(327.5L, ',') == "327,5"
 // e.g. FormatAmount(-287.22L, ',') == "-287,22"
 // e.g. FormatAmount(-0.0L, ',') == "0"

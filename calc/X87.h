@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "Allowance.h"
 
@@ -49,13 +50,42 @@ inline Amount RoundToWhole(Amount x) {
     return x;
 }
 
-// Stores a whole-valued x (|x| < 2^63) as a 64-bit integer. FISTP uses the
-// current rounding control; a C++ cast would truncate, which costs two loads
-// of the control word around every conversion on x87.
+// Stores a whole-valued x (|x| < 2^63) as a 64-bit integer, by the current
+// rounding control (a C++ cast would truncate; for whole values both agree).
 inline std::int64_t WholeToInt64(Amount x) {
     std::int64_t result;
     asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
     return result;
+}
+
+// ---- The fields of the 80-bit format (SDM vol. 1, 4.2.2 and 8.2.2): the
+// 64-bit mantissa with its explicit integer bit in bytes 0-7, then the sign
+// bit and the 15-bit biased exponent in bytes 8 and 9 (little-endian).
+
+inline constexpr int kExponentBias = 16383;
+inline constexpr std::uint16_t kSignBit = 0x8000;
+inline constexpr std::uint16_t kExponentField = 0x7FFF;  // all ones: infinities and NaNs
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+inline std::uint16_t SignAndExponent(const Amount &x) {
+    std::uint16_t bits;
+    std::memcpy(&bits, reinterpret_cast<const unsigned char *>(&x) + 8, sizeof bits);
+    return bits;
+}
+
+inline std::uint64_t Mantissa(const Amount &x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+inline Amount FromFields(std::uint16_t signAndExponent, std::uint64_t mantissa) {
+    unsigned char bytes[sizeof(Amount)] = {};
+    std::memcpy(bytes, &mantissa, sizeof mantissa);
+    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
+    Amount x;
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
 }
 
 }  // namespace calc::detail

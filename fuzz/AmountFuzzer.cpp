@@ -13,22 +13,14 @@
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
 #include "calc/FloatMode.h"
+#include "fuzz/X87State.h"
 
 namespace {
 
 using calc::Amount;
 
-std::uint16_t RawControlWord() {
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-std::uint16_t ExceptionFlags() {
-    std::uint16_t word;
-    asm volatile("fnstsw %0" : "=am"(word) : : "memory");
-    return word & 0x3F;
-}
+using fuzz::ExceptionFlags;
+using fuzz::RawControlWord;
 
 [[noreturn]] void Fail(const char *what, std::string_view text, char separator) {
     std::fprintf(stderr, "amount fuzzer: %s (separator '%c', text '%.*s')\n", what, separator,
@@ -74,7 +66,7 @@ void CheckOneSeparator(std::string_view text, char separator, std::uint16_t mode
         Fail("ParseAmount produced a value that is not finite", text, separator);
     }
     CheckWritesStably(bill, separator, mode);
-    for (calc::CareLevel level : {calc::CareLevel::One, calc::CareLevel::Two, calc::CareLevel::Three}) {
+    for (calc::CareLevel level : calc::kCareLevels) {
         try {
             CheckWritesStably(calc::RoundToCents(calc::ComputeAllowance(level, bill)), separator, mode);
         } catch (const calc::FloatError &) {

@@ -552,8 +552,11 @@ QImage IconPicture()
         QPainterPath thread(from);
         thread.quadTo(at + n * (length * 0.5) + along * (bend * 0.2), to);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Mix(kAccent, Qt::black, 0.25 * unit(random)), 0.55 + 0.5 * unit(random),
-                      Qt::SolidLine, Qt::RoundCap));
+        // One draw per statement: the order of a call's arguments is the
+        // compiler's choice. The width comes first, as the committed icon has it.
+        const double width = 0.55 + 0.5 * unit(random);
+        const QColor colour = Mix(kAccent, Qt::black, 0.25 * unit(random));
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(thread);
     }
     p.end();

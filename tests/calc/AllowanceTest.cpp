@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <random>
 
@@ -20,7 +21,8 @@ TEST(TariffTable, HoldsTheThreeLevels) {
     EXPECT_AMOUNT_IDENTICAL(1550.0L, TariffOf(CareLevel::Three).BenefitMaximum);
     EXPECT_AMOUNT_IDENTICAL(700.0L, TariffOf(CareLevel::Three).AllowanceMaximum);
     EXPECT_THROW(TariffOf(static_cast<CareLevel>(0)), std::invalid_argument);
-    EXPECT_THROW(TariffOf(static_cast<CareLevel>(4)), std::invalid_argument);
+    EXPECT_THROW(TariffOf(static_cast<CareLevel>(-1)), std::invalid_argument);
+    EXPECT_THROW(TariffOf(static_cast<CareLevel>(std::size(kCareLevels) + 1)), std::invalid_argument);
 }
 
 struct RoundedCase {
@@ -66,6 +68,10 @@ const RoundedCase kRoundedAllowances[] = {
     {"HugeNegativeBillStillFits", CareLevel::Two, -2e17L, 0x8E1BC9BF0400DC00p-7L},
 };
 
+// Tests and their CTest names show the case's name, not the bytes of the
+// struct (which hold addresses and change from build to build).
+void PrintTo(const RoundedCase &c, std::ostream *out) { *out << c.name; }
+
 class RoundedAllowance : public ::testing::TestWithParam<RoundedCase> {};
 
 TEST_P(RoundedAllowance, MatchesTable) {
@@ -87,14 +93,14 @@ TEST(ComputeAllowance, RoundsEachStepInTheRulesOrder) {
 }
 
 TEST(ComputeAllowance, ExactBenefitMaximumGivesExactZero) {
-    for (CareLevel level : {CareLevel::One, CareLevel::Two, CareLevel::Three}) {
+    for (CareLevel level : kCareLevels) {
         EXPECT_AMOUNT_IDENTICAL(0.0L, ComputeAllowance(level, TariffOf(level).BenefitMaximum));
     }
 }
 
 TEST(RoundToCents, CentsOutsideSigned64BitRangeAreAnInvalidOperation) {
     EXPECT_THROW(RoundToCents(ComputeAllowance(CareLevel::One, 2e17L)), FloatInvalidOperation);
-    for (CareLevel level : {CareLevel::One, CareLevel::Two, CareLevel::Three}) {
+    for (CareLevel level : kCareLevels) {
         EXPECT_THROW(RoundToCents(ComputeAllowance(level, -4e17L)), FloatInvalidOperation);
     }
     EXPECT_THROW(RoundToCents(std::numeric_limits<Amount>::quiet_NaN()), FloatInvalidOperation);
@@ -109,7 +115,7 @@ TEST(RoundToCents, Signed64BitRangeIsAsymmetric) {
 }
 
 TEST(RoundToCents, ProductBeyondExtendedRangeIsAnOverflowBeforeTheRangeCheck) {
-    for (CareLevel level : {CareLevel::One, CareLevel::Two, CareLevel::Three}) {
+    for (CareLevel level : kCareLevels) {
         EXPECT_THROW(RoundToCents(ComputeAllowance(level, 9e4930L)), FloatOverflow);
     }
     EXPECT_THROW(RoundToCents(std::numeric_limits<Amount>::max()), FloatOverflow);

@@ -3,7 +3,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <locale.h>
 #include <cstdint>
 #include <limits>
@@ -12,6 +14,7 @@
 
 #include "AmountAssertions.h"
 #include "calc/AmountText.h"
+#include "calc/X87.h"
 
 namespace calc {
 namespace {
@@ -56,6 +59,10 @@ const Formatted kFormatted[] = {
     {"NotANumber", std::numeric_limits<Amount>::quiet_NaN(), "NAN"},
 };
 
+// Tests and their CTest names show the case's name, not the bytes of the
+// struct (which hold addresses and change from build to build).
+void PrintTo(const Formatted &c, std::ostream *out) { *out << c.name; }
+
 class FormatTable : public ::testing::TestWithParam<Formatted> {};
 
 TEST_P(FormatTable, GivesTheText) {
@@ -64,6 +71,68 @@ TEST_P(FormatTable, GivesTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommaSeparator, FormatTable, ::testing::ValuesIn(kFormatted),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The 80-bit encodings by their fields, including those that no arithmetic
+// produces. The processor refuses unnormals, pseudo-infinities and
+// pseudo-NaNs as invalid operands, so they are not a number; a
+// pseudo-denormal has the value of the normal number with exponent field 1.
+struct Encoded {
+    const char *name;
+    std::uint16_t signAndExponent;
+    std::uint64_t mantissa;
+    const char *expected;
+};
+
+void PrintTo(const Encoded &c, std::ostream *out) { *out << c.name; }
+
+const Encoded kEncoded[] = {
+    {"UnnormalOne", 0x3FFF, 0x0000000000000000, "NAN"},
+    {"UnnormalWithFraction", 0x3FFF, 0x4000000000000000, "NAN"},
+    {"NegativeUnnormal", 0xBFFF, 0x7FFFFFFFFFFFFFFF, "NAN"},
+    {"UnnormalAtSmallestExponent", 0x0001, 0x0000000000000001, "NAN"},
+    {"UnnormalAtLargestExponent", 0x7FFE, 0x7FFFFFFFFFFFFFFF, "NAN"},
+    {"PseudoInfinity", 0x7FFF, 0x0000000000000000, "NAN"},
+    {"NegativePseudoInfinity", 0xFFFF, 0x0000000000000000, "NAN"},
+    {"PseudoNaN", 0x7FFF, 0x4000000000000000, "NAN"},
+    {"SignallingNaN", 0x7FFF, 0x8000000000000001, "NAN"},
+    {"QuietNaN", 0xFFFF, 0xC000000000000000, "NAN"},
+    {"Infinity", 0x7FFF, 0x8000000000000000, "INF"},
+    {"NegativeInfinity", 0xFFFF, 0x8000000000000000, "-INF"},
+    // The smallest normal number, 2^-16382, and the same value encoded as a
+    // pseudo-denormal.
+    {"SmallestNormal", 0x0001, 0x8000000000000000, "3,36210314311209E-4932"},
+    {"SmallestPseudoDenormal", 0x0000, 0x8000000000000000, "3,36210314311209E-4932"},
+    {"PseudoDenormal", 0x0000, 0xC000000000000000, "5,04315471466814E-4932"},
+    {"LargestNegativePseudoDenormal", 0x8000, 0xFFFFFFFFFFFFFFFF, "-6,72420628622419E-4932"},
+    {"LargestSubnormal", 0x0000, 0x7FFFFFFFFFFFFFFF, "0"},
+    {"SmallestNegativeSubnormal", 0x8000, 0x0000000000000001, "0"},
+    {"NegativeZero", 0x8000, 0x0000000000000000, "0"},
+    {"One", 0x3FFF, 0x8000000000000000, "1"},
+};
+
+class FormatEncoding : public ::testing::TestWithParam<Encoded> {};
+
+// Only the bits are read for the special encodings, so no flag but inexact
+// is raised, and with invalid operation unmasked (0x1332, the control word
+// the rules are written for) nothing traps.
+TEST_P(FormatEncoding, ClassifiesAsTheProcessorDoesAndRaisesNoFlagButInexact) {
+    const Encoded &c = GetParam();
+    const Amount x = detail::FromFields(c.signAndExponent, c.mantissa);
+    constexpr std::uint16_t kInexact = 0x20;
+    testing::ClearFlags();
+    EXPECT_EQ(c.expected, FormatAmount(x, ','));
+    EXPECT_EQ(0, testing::ExceptionFlags() & ~kInexact);
+
+    const std::uint16_t saved = testing::RawControlWord();
+    testing::LoadRawControlWord(0x1332);
+    const std::string trapping = FormatAmount(x, ',');
+    testing::ClearFlags();
+    testing::LoadRawControlWord(saved);
+    EXPECT_EQ(c.expected, trapping);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FormatEncoding, ::testing::ValuesIn(kEncoded),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FormatAmount, UsesTheSeparatorItIsGiven) {
@@ -145,11 +214,11 @@ TEST_P(WholeChain, BillTextToResultText) {
     for (const ChainCase &c : kChain) {
         const Amount bill = ParseAmount(WithSeparator(c.bill, separator), separator);
         const char *expected[] = {c.level1, c.level2, c.level3};
-        for (int level = 1; level <= 3; ++level) {
-            const Amount allowance = ComputeAllowance(static_cast<CareLevel>(level), bill);
-            EXPECT_EQ(WithSeparator(expected[level - 1], separator),
-                      FormatAmount(RoundToCents(allowance), separator))
-                << "bill " << c.bill << ", level " << level;
+        static_assert(std::size(expected) == std::size(kCareLevels), "a column for every care level");
+        for (std::size_t i = 0; i < std::size(kCareLevels); ++i) {
+            const Amount allowance = ComputeAllowance(kCareLevels[i], bill);
+            EXPECT_EQ(WithSeparator(expected[i], separator), FormatAmount(RoundToCents(allowance), separator))
+                << "bill " << c.bill << ", level " << static_cast<int>(kCareLevels[i]);
         }
     }
 }

@@ -63,6 +63,10 @@ const Accepted kAccepted[] = {
     {"LongFractionRoundsAtEveryStep", "1," + Repeat('0', 300), 0x8000000000000002p-63L},
 };
 
+// Tests and their CTest names show the case's name, not the bytes of the
+// struct (which hold addresses and change from build to build).
+void PrintTo(const Accepted &c, std::ostream *out) { *out << c.name; }
+
 class ParseAccepted : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(ParseAccepted, GivesTheValue) {
@@ -108,6 +112,8 @@ const Rejected kRejected[] = {
     // overflow still counts.
     {"DigitsOverflowBeforeCutOff", "," + Repeat('9', 5200)},
 };
+
+void PrintTo(const Rejected &c, std::ostream *out) { *out << c.name; }
 
 class ParseRejected : public ::testing::TestWithParam<Rejected> {};
 

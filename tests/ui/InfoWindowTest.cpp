@@ -229,8 +229,9 @@ TEST_F(InfoWindow, TextsStandAsStoredInTheirStyles)
         EXPECT_EQ(label->font().pixelSize(), line.pixels);
         EXPECT_EQ(label->font().bold(), line.bold);
         EXPECT_GE(label->width(), label->sizeHint().width()) << "never clipped";
-        if (line.colour != Body)
+        if (line.colour != Body) {
             EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(line.colour));
+        }
     }
     const QRect panels[] = {{0, 0, 401, 161}, {0, 168, 401, 161}, {0, 336, 401, 161}};
     const QFrame *frames[] = {InForm2<QFrame>("Panel1"), InForm2<QFrame>("Panel2"), InForm2<QFrame>("Panel3")};
