@@ -132,6 +132,11 @@ package)
   for package in fonts-liberation qt6-translations-l10n; do
     [[ ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
   done
+  # The newest change log entry is this version (a release bumps both).
+  version=$(dpkg-deb -f "$deb" Version)
+  changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./$doc_rel/changelog.gz" | gzip -dc)
+  [[ "${changelog%%$'\n'*}" == "rechner ($version) "* ]] \
+    || fail "the change log's newest entry is not version $version: ${changelog%%$'\n'*}"
   [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] \
     || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
