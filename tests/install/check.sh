@@ -3,7 +3,8 @@
 #   check.sh CASE BUILD_DIR ROOT APP_ID PROGRAM
 # tree installs the build into ROOT (DESTDIR, prefix /usr); desktop-entry and
 # metainfo check that tree; package builds the .deb with CPack in a scratch
-# directory, unpacks it and starts its program.
+# directory, has lintian check it, unpacks it, composes a software catalogue
+# from it and starts its program.
 set -euo pipefail
 here=$(dirname "$0")
 case_name=$1 build=$2 root=$3 app_id=$4 program=$5
