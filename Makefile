@@ -8,18 +8,30 @@ CMAKE_FLAGS    ?=
 WERROR         ?= -DRECHNER_WERROR=ON
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize bench fuzz screenshot pictures install package clean
+.PHONY: all deps deps-run build build-program run test test-sanitize bench fuzz screenshot pictures install package clean
 
 all: build
 
+# Every group of packages.txt; deps-run only what building and running the
+# program need.
 deps:
 	@tools/install-packages
 
+deps-run:
+	@tools/install-packages run
+
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRECHNER_WITH_TESTS=ON $(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone. A new build directory is configured without the tests
+# (they need GoogleTest and Benchmark); one that has them keeps them.
+build-program: deps-run
+	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRECHNER_WITH_TESTS=OFF) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target Rechner
+
+run: build-program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "Rechner needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set (try 'make screenshot')." >&2; \
 	  exit 1; fi

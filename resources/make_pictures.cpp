@@ -447,7 +447,7 @@ QImage InformationPicture()
 }
 
 // ---------------------------------------------------------------------------
-// The application icon, 48 x 48, RGB without alpha
+// The application icon, 48 x 48 and larger for the desktop, RGB without alpha
 
 QPainterPath HeartPath(const QPointF &topCentre, double w, double h)
 {
@@ -463,32 +463,46 @@ QPainterPath HeartPath(const QPointF &topCentre, double w, double h)
     return heart;
 }
 
-QImage IconPicture()
+// The icon at size x size pixels. It is designed on a 48 x 48 grid; larger
+// sizes draw the same heart scaled up, on brushed metal with streaks one
+// pixel fine. The 48 x 48 icon is drawn exactly as it always was.
+QImage IconPicture(int size)
 {
-    QImage image = Canvas(48, 48, QColor(150, 152, 156));
+    QImage image = Canvas(size, size, QColor(150, 152, 156));
     std::mt19937 random(48);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
 
     // Brushed metal: fine horizontal streaks, a light diagonal band from the
-    // lower left to the upper right, darker corners.
-    std::vector<double> streak(48 * 48);
-    for (int y = 0; y < 48; ++y) {
-        double run = unit(random) - 0.5;
-        for (int x = 0; x < 48; ++x) {
-            run = 0.85 * run + 0.15 * (unit(random) - 0.5) * 2.0;
-            streak[size_t(y * 48 + x)] = run;
+    // lower left to the upper right, darker corners. The streaks of the
+    // 48 x 48 grid are always drawn from the heart's random sequence, so
+    // that the heart comes out the same at every size; a larger icon has
+    // its own streaks, from a sequence seeded with its size.
+    auto streaks = [&unit](std::mt19937 &from, int n) {
+        std::vector<double> streak(size_t(n) * size_t(n));
+        for (int y = 0; y < n; ++y) {
+            double run = unit(from) - 0.5;
+            for (int x = 0; x < n; ++x) {
+                run = 0.85 * run + 0.15 * (unit(from) - 0.5) * 2.0;
+                streak[size_t(y * n + x)] = run;
+            }
         }
+        return streak;
+    };
+    std::vector<double> streak = streaks(random, 48);
+    if (size != 48) {
+        std::mt19937 own{unsigned(size)};
+        streak = streaks(own, size);
     }
-    for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 48; ++x) {
-            const double u = (x + 0.5) / 48.0;
-            const double v = (y + 0.5) / 48.0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double u = (x + 0.5) / size;
+            const double v = (y + 0.5) / size;
             const double diagonal = (u - (1.0 - v)); // 0 on the band's axis
             const double band = std::exp(-diagonal * diagonal / 0.03);
             const double cx = u - 0.5;
             const double cy = v - 0.5;
             const double corner = std::pow(std::sqrt(cx * cx + cy * cy) / 0.7071, 3.0);
-            double level = 138.0 + 70.0 * band - 60.0 * corner + 18.0 * streak[size_t(y * 48 + x)];
+            double level = 138.0 + 70.0 * band - 60.0 * corner + 18.0 * streak[size_t(y * size + x)];
             level = std::clamp(level, 0.0, 255.0);
             const int g = int(std::lround(level));
             image.setPixelColor(x, y, QColor(std::clamp(g - 2, 0, 255), g, std::clamp(g + 4, 0, 255)));
@@ -497,6 +511,8 @@ QImage IconPicture()
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    if (size != 48)
+        p.scale(size / 48.0, size / 48.0); // the 48 x 48 icon stays untransformed
     const QPointF top(24, 9);
     constexpr double kWidth = 36;
     constexpr double kHeight = 32;
@@ -1088,11 +1104,17 @@ int main(int argc, char *argv[])
         WriteJpeg(HeaderPicture(), out.filePath("header.jpg"), "Talvento V4 - Kopfbild");
         WriteJpeg(CalculatePicture(), out.filePath("calculate.jpg"), "Talvento V4 - berechnen");
         WriteJpeg(InformationPicture(), out.filePath("information.jpg"), "Talvento V4 - Information");
-        const QImage icon = IconPicture();
+        const QImage icon = IconPicture(48);
         WriteIco(icon, out.filePath("MAINICON.ico"));
-        // The same pixels for the desktop's icon theme.
+        // The same pixels for the desktop's icon theme, and the larger sizes
+        // that software centres ask for.
         if (!icon.save(out.filePath("MAINICON.png"), "PNG"))
             throw std::runtime_error("cannot write MAINICON.png");
+        for (const int size : {64, 128, 256}) {
+            const QString name = QStringLiteral("MAINICON-%1.png").arg(size);
+            if (!IconPicture(size).save(out.filePath(name), "PNG"))
+                throw std::runtime_error("cannot write " + name.toStdString());
+        }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "make_pictures: %s\n", e.what());
         return 1;

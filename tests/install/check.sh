@@ -3,7 +3,8 @@
 #   check.sh CASE BUILD_DIR ROOT APP_ID PROGRAM
 # tree installs the build into ROOT (DESTDIR, prefix /usr); desktop-entry and
 # metainfo check that tree; package builds the .deb with CPack in a scratch
-# directory, unpacks it and starts its program.
+# directory, has lintian check it, unpacks it, composes a software catalogue
+# from it and starts its program.
 set -euo pipefail
 here=$(dirname "$0")
 case_name=$1 build=$2 root=$3 app_id=$4 program=$5
@@ -12,6 +13,15 @@ calculator="Quendris Talvento V4"
 desktop_rel=usr/share/applications/$app_id.desktop
 icon_rel=usr/share/icons/hicolor/48x48/apps/$app_id.png
 metainfo_rel=usr/share/metainfo/$app_id.metainfo.xml
+icon_sizes=(48 64 128 256)
+doc_rel=usr/share/doc/rechner
+# Everything an installation has, the program first.
+installed=("usr/bin/$program" "$desktop_rel" "$metainfo_rel" "usr/share/man/man1/$program.1.gz"
+  "$doc_rel/copyright" "$doc_rel/changelog.gz" "$doc_rel/screenshots/berechnet.png"
+  "$doc_rel/screenshots/beide-fenster.png" usr/share/lintian/overrides/rechner)
+for size in "${icon_sizes[@]}"; do
+  installed+=("usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+done
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -23,12 +33,42 @@ entry_key() {
 # expect_tree DIR: the files every installation has, under DIR.
 expect_tree() {
   local dir=$1 rel
-  for rel in "usr/bin/$program" "$desktop_rel" "$icon_rel" "$metainfo_rel"; do
+  for rel in "${installed[@]}"; do
     [ -f "$dir/$rel" ] || fail "missing $rel in $dir: $(cd "$dir" && find . -type f | sort)"
   done
   [ -x "$dir/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
-  file -b "$dir/$icon_rel" | grep -q '^PNG image data, 48 x 48,' \
-    || fail "the hicolor 48x48 icon is $(file -b "$dir/$icon_rel")"
+  local size icon
+  for size in "${icon_sizes[@]}"; do
+    icon=$dir/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," \
+      || fail "the hicolor ${size}x$size icon is $(file -b "$icon")"
+  done
+  # The manual page as man reads it: no complaints from groff, and it says
+  # that there are no options.
+  local page warnings
+  page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$dir/usr/share/man/man1/$program.1.gz") \
+    || fail "man cannot read the manual page"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$dir/usr/share/man/man1/$program.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+  grep -q '^OPTIONEN' <<<"$page" && grep -Eq 'hat +keine +Optionen' <<<"$page" \
+    || fail "the manual page does not say that there are no options"
+}
+
+# The screenshots the metainfo names are the ones installed, at the sizes it
+# gives for them.
+expect_screenshots() {
+  local dir=$1 line url width height name count=0
+  while read -r line; do
+    width=$(sed -n 's/.*width="\([0-9]*\)".*/\1/p' <<<"$line")
+    height=$(sed -n 's/.*height="\([0-9]*\)".*/\1/p' <<<"$line")
+    url=$(sed -n 's/.*>\(https:[^<]*\)<.*/\1/p' <<<"$line")
+    name=${url##*/}
+    [ -f "$dir/$doc_rel/screenshots/$name" ] || fail "the screenshot $url is not installed"
+    file -b "$dir/$doc_rel/screenshots/$name" | grep -q "^PNG image data, $width x $height," \
+      || fail "$name is $(file -b "$dir/$doc_rel/screenshots/$name"), the metainfo says $width x $height"
+    count=$((count + 1))
+  done < <(grep '<image' "$dir/$metainfo_rel")
+  [ "$count" -ge 1 ] || fail "the metainfo has no screenshot"
 }
 
 case "$case_name" in
@@ -44,7 +84,8 @@ tree)
   ;;
 desktop-entry)
   entry=$root/$desktop_rel
-  desktop-file-validate "$entry" || fail "desktop-file-validate rejects $desktop_rel"
+  hints=$(desktop-file-validate "$entry") || fail "desktop-file-validate rejects $desktop_rel: $hints"
+  [ -z "$hints" ] || fail "desktop-file-validate: $hints"
   # Exec, Icon and StartupWMClass name what was installed and what the
   # program's windows carry (WM_CLASS "Rechner": checked on X in package).
   exec_line=$(entry_key "$entry" Exec)
@@ -57,7 +98,10 @@ desktop-entry)
   # class (StartupWMClass) and the program's file name are.
   grep -qx 'Name=Rechner' "$entry" || fail "the name is not the application title"
   grep -qx 'GenericName=Pflegegeld-Rechner' "$entry" || fail "no German generic name"
-  grep -q '^Categories=.*Office;' "$entry" && grep -q '^Categories=.*Calculator;' "$entry" \
+  # One main category, Utility, as the freedesktop menu's Calculator wants
+  # (desktop-file-validate hints at Calculator without it, and at two main
+  # categories, which list the program twice in a menu).
+  [ "$(entry_key "$entry" Categories)" = "Utility;Calculator;" ] \
     || fail "categories: $(entry_key "$entry" Categories)"
   ;;
 metainfo)
@@ -66,6 +110,7 @@ metainfo)
   appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$root/$metainfo_rel" \
     || fail "the metainfo does not launch $app_id.desktop"
+  expect_screenshots "$root"
   ;;
 package)
   . "$here/../e2e/xsession.sh"
@@ -84,15 +129,44 @@ package)
     [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library: $depends"
   done
   [[ "$depends" == *"libc6 (>= "* ]] || fail "Depends has no versioned libc6, not from shlibdeps: $depends"
+  # And what no library names: the windows' faces, Qt's German texts.
+  for package in fonts-liberation qt6-translations-l10n; do
+    [[ ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
+  done
+  # The newest change log entry is this version (a release bumps both).
+  version=$(dpkg-deb -f "$deb" Version)
+  changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./$doc_rel/changelog.gz" | gzip -dc)
+  [[ "${changelog%%$'\n'*}" == "rechner ($version) "* ]] \
+    || fail "the change log's newest entry is not version $version: ${changelog%%$'\n'*}"
+  [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] \
+    || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+
+  # Debian's own checks: any error or warning fails (infos are shown).
+  lintian_status=0
+  lintian_report=$(lintian --info --display-info --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+  grep -v '^running with root privileges' <<<"$lintian_report" || true
+  [ "$lintian_status" = 0 ] || fail "lintian reports errors or warnings (status $lintian_status)"
+  echo "lintian: no errors, no warnings"
 
   unpacked=$x_tmp/root
   dpkg-deb -x "$deb" "$unpacked"
   expect_tree "$unpacked"
   desktop-file-validate "$unpacked/$desktop_rel"
   # Nothing outside /usr, and nothing else in it.
-  extra=$(cd "$unpacked" && find . -type f | sort | grep -v -x -e "./usr/bin/$program" \
-    -e "./$desktop_rel" -e "./$icon_rel" -e "./$metainfo_rel" || true)
+  extra=$(cd "$unpacked" && find . -type f | sort | grep -v -x -F -f <(printf './%s\n' "${installed[@]}") || true)
   [ -z "$extra" ] || fail "unexpected files in the package: $extra"
+  expect_screenshots "$unpacked"
+  readelf -S "$unpacked/usr/bin/$program" | grep -q '\.comment' && fail "the program keeps a .comment section"
+
+  # What a software centre's catalogue gets from the package: composed
+  # without errors, one component with a cached icon of at least 64 x 64.
+  catalogue=$x_tmp/catalogue
+  appstreamcli compose --no-net --no-color --print-report=full --origin=rechner \
+    --result-root="$catalogue" "$unpacked" || fail "appstreamcli compose failed"
+  xml=$(zcat "$catalogue/usr/share/swcatalog/xml/rechner.xml.gz")
+  grep -q "<id>$app_id</id>" <<<"$xml" || fail "the catalogue lists no $app_id: $xml"
+  grep -q '<icon type="cached" width="64" height="64">' <<<"$xml" || fail "no 64x64 icon in the catalogue: $xml"
+  [ -f "$catalogue/usr/share/swcatalog/icons/rechner/64x64/$app_id.png" ] || fail "no 64x64 icon cached"
 
   # The installed program with the system's Qt: started, its window mapped,
   # ended by SIGTERM with exit status 0.

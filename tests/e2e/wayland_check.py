@@ -1,0 +1,76 @@
+"""Finds the calculator on the AT-SPI bus, chooses care level 2, presses
+"berechnen" there and waits for the result. Run by wayland.sh inside a
+private session bus."""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(find, what, seconds=15):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    fail("no " + what)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Rechner":
+            return app
+    return None
+
+
+def calculator_window(app):
+    for child in app:
+        if (child is not None and child.name == "Quendris Talvento V4"
+                and child.getState().contains(pyatspi.STATE_SHOWING)):
+            return child
+    return None
+
+
+def find(root, name, role):
+    return pyatspi.findDescendant(root, lambda n: n.name == name and n.getRole() == role)
+
+
+def main():
+    app = wait_for(application, "application 'Rechner' on the bus")
+    frame = wait_for(lambda: calculator_window(app), "calculator window showing")
+
+    level = find(frame, "Pflegestufe 2", pyatspi.ROLE_RADIO_BUTTON)
+    press_button = find(frame, "berechnen", pyatspi.ROLE_PUSH_BUTTON)
+    result_field = find(frame, "Anspruch in Euro", pyatspi.ROLE_TEXT)
+    for node, what in ((level, "radio button 'Pflegestufe 2'"), (press_button, "button 'berechnen'"),
+                       (result_field, "result field 'Anspruch in Euro'")):
+        if node is None:
+            fail("no " + what)
+
+    # Care level 2 and the initial bill "0,00": the level's whole allowance.
+    level.queryAction().doAction(0)
+    wait_for(lambda: True if level.getState().contains(pyatspi.STATE_CHECKED) else None,
+             "check of 'Pflegestufe 2'")
+    press_button.queryAction().doAction(0)
+    result = result_field.queryText()
+    context = GLib.MainContext.default()
+
+    def calculated():
+        while context.pending():
+            context.iteration(False)
+        return result.getText(0, -1) or None
+
+    text = wait_for(calculated, "result after pressing 'berechnen'")
+    if text != "440":
+        fail("the result field reads %r, expected '440'" % text)
+    print("pressed 'berechnen' for care level 2: the result field reads %r" % text)
+
+
+main()
