@@ -1,5 +1,6 @@
 #include "ui/Design.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QFont>
@@ -17,21 +18,31 @@ QColor FailureColour() { return QColor(255, 0, 0); }
 
 namespace {
 
+// The window font of both layouts is "MS Sans Serif" of this pixel height.
+constexpr int kWindowFontPixels = 11;
+
+// The font a layout gives by family, pixel height and weight.
+QFont LayoutFont(const QString &family, int pixelHeight, bool bold)
+{
+    QFont font;
+    // Our substitute first: asked for a family it lacks, the font database
+    // would have fontconfig sort every installed font for a fallback.
+    font.setFamilies(QFont::substitutes(family) << family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    // The layouts' texts are all in the fonts' own character set; merging in
+    // glyphs of other fonts would cost another fontconfig sort per font.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 void ApplyFont(QWidget *widget)
 {
     const QVariant family = widget->property("fontFamily");
     if (!family.isValid())
         return;
-    QFont font = widget->font();
-    // Our substitute first: asked for a family it lacks, the font database
-    // would have fontconfig sort every installed font for a fallback.
-    font.setFamilies(QFont::substitutes(family.toString()) << family.toString());
-    font.setPixelSize(widget->property("pixelHeight").toInt());
-    font.setBold(widget->property("bold").toBool());
-    // The layouts' texts are all in the fonts' own character set; merging in
-    // glyphs of other fonts would cost another fontconfig sort per font.
-    font.setStyleStrategy(QFont::NoFontMerging);
-    widget->setFont(font);
+    widget->setFont(LayoutFont(family.toString(), widget->property("pixelHeight").toInt(),
+                               widget->property("bold").toBool()));
 }
 
 void ApplyColours(QWidget *widget)
@@ -108,13 +119,23 @@ void ApplyDesign(QWidget *window)
     new LabelSizer(window);
 }
 
-void InstallFontSubstitutes()
+void InstallFonts()
 {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"));
     // A bitmap sans of the same proportions; Liberation Sans keeps the
     // radio buttons and the window font in the family of the labels.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    // The layouts' window font, application-wide: setupUi() makes the edit
+    // fields, which lay out their text at once, before ApplyDesign() gives
+    // the windows their fonts, and they would otherwise load the desktop's
+    // default font for that layout alone. Message boxes and menus keep the
+    // desktop's font.
+    const QFont desktop = QApplication::font();
+    QApplication::setFont(LayoutFont(QStringLiteral("MS Sans Serif"), kWindowFontPixels, false));
+    QApplication::setFont(desktop, "QMessageBox");
+    QApplication::setFont(desktop, "QMenu");
 }
 
 }  // namespace ui

@@ -31,7 +31,9 @@ QColor FailureColour();
 // Throws ui::PictureError when a picture does not decode.
 void ApplyDesign(QWidget *window);
 
-// Maps the layouts' Windows font families to the fonts we ship with.
-void InstallFontSubstitutes();
+// Maps the layouts' Windows font families to the fonts we ship with and
+// makes the layouts' window font the application's font. Call once, after
+// the application object exists and before the first window.
+void InstallFonts();
 
 }  // namespace ui
