@@ -173,8 +173,11 @@ pid_t Spawn(const std::vector<std::string> &command, bool quiet = false)
 {
     const pid_t child = fork();
     if (child == 0) {
-        if (quiet)
-            dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        if (quiet) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
         std::vector<char *> argv;
         for (const std::string &word : command)
             argv.push_back(const_cast<char *>(word.c_str()));
