@@ -1,6 +1,7 @@
 #include "ui/Jpeg.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
@@ -149,6 +150,11 @@ QImage DecodeJpeg(QByteArrayView data)
 QImage LoadPicture(const QString &resourcePath)
 {
     const QString subject = QStringLiteral("Bild '%1'").arg(resourcePath);
+    // Stored uncompressed, as JPEG data is, the resource is decoded where it
+    // lies in the program, without a copy on the heap.
+    const QResource resource(resourcePath);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data() != nullptr)
+        return Decode(QByteArrayView(resource.data(), resource.size()), subject);
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         Fail(subject, QStringLiteral("die Ressource fehlt"));
