@@ -100,11 +100,18 @@ public:
         if (image == nullptr)
             return -1;
         int count = 0;
-        // 32 bits per pixel at depth 24, read straight from the rows.
-        for (int y = 0; y < kHeight; ++y) {
-            const auto *row = reinterpret_cast<const uint32_t *>(image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line);
-            for (int x = 0; x < kWidth; ++x)
-                count += (row[x] & 0xFFFFFF) == kRootColour;
+        if (image->bits_per_pixel == 32) {
+            // Depth 24 in 32 bits, as Xvfb has it: read straight from the rows.
+            for (int y = 0; y < kHeight; ++y) {
+                const auto *row =
+                    reinterpret_cast<const uint32_t *>(image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line);
+                for (int x = 0; x < kWidth; ++x)
+                    count += (row[x] & 0xFFFFFF) == kRootColour;
+            }
+        } else {
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    count += (XGetPixel(image, x, y) & 0xFFFFFF) == kRootColour;
         }
         XDestroyImage(image);
         return count;
