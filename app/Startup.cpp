@@ -44,7 +44,7 @@ int RunWindows(Application &application)
     // title and the icon; WM_CLASS stays the title.
     QGuiApplication::setDesktopFileName(QStringLiteral(RECHNER_APP_ID));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::LoadIcon(QStringLiteral(":/pictures/MAINICON.ico")))));
-    ui::InstallFontSubstitutes();
+    ui::InstallFonts();
     ui::InstallAccessibility();
     ui::InstallErrorReport(ReportFailure);
 

@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     calc::SetFloatingPointMode();
     app::Application application(argc, argv);
-    ui::InstallFontSubstitutes();
+    ui::InstallFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,25 +1,54 @@
-// Start-up of the program against a bare Qt window of the same size, in one
-// run: alternating starts, medians of time to first frame and of peak
-// resident memory, and the ratios with their targets.
-//   startup_bench PROGRAM_PROBE BARE_PROBE TEXT_PROBE [ROUNDS]
-// The window with one line of text is no target: it shows how much of the
-// difference the font database takes, which any window with text pays.
+// Start-up of the program against plain Qt windows, on the X server of
+// DISPLAY (a private Xvfb without window manager; tools/run-benchmarks
+// starts it and one session bus for every start).
+//
+//   startup_bench time ROUNDS PROGRAM REFERENCE BARE
+//       Paired rounds: each round starts the three once, in an order that
+//       rotates from round to round, and takes the ratios of the program to
+//       each reference within the round. Prints the median of the per-round
+//       ratios with their interquartile range, for the time from the fork to
+//       the first content frame and for the peak resident memory (VmHWM) at
+//       that frame, and checks the targets against REFERENCE.
+//   startup_bench callgrind OUTDIR PROGRAM REFERENCE
+//       Each under callgrind, its counts dumped at its first content frame;
+//       prints the instructions so far and checks the target.
+//   startup_bench compare OUTDIR PROGRAM REFERENCE
+//       A screenshot of each window once it has settled, written to OUTDIR as
+//       PPM; prints every region in which the two differ and fails on any
+//       difference.
+//
+// The first content frame: the root window is painted a colour that no
+// program draws. A window maps without a background of its own, so the
+// mapping leaves that colour where the window is; after every damage report
+// on the root (which covers all windows) the window's rectangle is read back,
+// and the clock stops once no pixel of it shows the root colour any more,
+// i.e. when the window shows its own content, every pixel of it.
+// Each window places itself at (170, 166) with a client area of 350 x 605.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <ctime>
+#include <fstream>
+#include <poll.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct Start {
-    double milliseconds;
-    long peakKiB;
-};
+constexpr int kLeft = 170, kTop = 166, kWidth = 350, kHeight = 605;
+// A green no picture, text or style of these windows has.
+constexpr unsigned long kRootColour = 0x01FE02;
 
 long long NowNs()
 {
@@ -28,83 +57,385 @@ long long NowNs()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-bool RunOnce(const char *probe, Start &start)
+class ScreenWatch {
+public:
+    bool open()
+    {
+        display = XOpenDisplay(nullptr);
+        if (display == nullptr) {
+            std::fputs("startup_bench: cannot open the X display\n", stderr);
+            return false;
+        }
+        root = DefaultRootWindow(display);
+        int error = 0;
+        if (!XDamageQueryExtension(display, &damageEvent, &error)) {
+            std::fputs("startup_bench: the X server has no DAMAGE extension\n", stderr);
+            return false;
+        }
+        XSetWindowBackground(display, root, kRootColour);
+        XClearWindow(display, root);
+        damage = XDamageCreate(display, root, XDamageReportNonEmpty);
+        XSync(display, False);
+        return waitEmpty(NowNs() + 5000000000LL);
+    }
+
+    // The window's rectangle as 0xRRGGBB values, row by row.
+    std::vector<uint32_t> grab() const
+    {
+        std::vector<uint32_t> pixels;
+        XImage *image = XGetImage(display, root, kLeft, kTop, kWidth, kHeight, AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return pixels;
+        pixels.reserve(static_cast<size_t>(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+        XDestroyImage(image);
+        return pixels;
+    }
+
+    int rootPixels() const
+    {
+        XImage *image = XGetImage(display, root, kLeft, kTop, kWidth, kHeight, AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return -1;
+        int count = 0;
+        if (image->bits_per_pixel == 32) {
+            // Depth 24 in 32 bits, as Xvfb has it: read straight from the rows.
+            for (int y = 0; y < kHeight; ++y) {
+                const auto *row =
+                    reinterpret_cast<const uint32_t *>(image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line);
+                for (int x = 0; x < kWidth; ++x)
+                    count += (row[x] & 0xFFFFFF) == kRootColour;
+            }
+        } else {
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    count += (XGetPixel(image, x, y) & 0xFFFFFF) == kRootColour;
+        }
+        XDestroyImage(image);
+        return count;
+    }
+
+    // Waits for damage to the screen until the window shows its content.
+    // False if the child ends first or the deadline passes.
+    bool waitContent(pid_t child, long long deadline)
+    {
+        for (;;) {
+            if (takeDamage() && rootPixels() == 0)
+                return true;
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child) {
+                std::fprintf(stderr, "startup_bench: the program ended before its first frame (status %d)\n", status);
+                return false;
+            }
+            if (NowNs() > deadline) {
+                std::fputs("startup_bench: no content frame in time\n", stderr);
+                return false;
+            }
+            pollfd fd{ConnectionNumber(display), POLLIN, 0};
+            poll(&fd, 1, 20);
+        }
+    }
+
+    // After a window has gone: waits until the root colour is back everywhere.
+    bool waitEmpty(long long deadline)
+    {
+        while (rootPixels() != kWidth * kHeight) {
+            if (NowNs() > deadline) {
+                std::fputs("startup_bench: the screen did not clear\n", stderr);
+                return false;
+            }
+            usleep(2000);
+        }
+        takeDamage();
+        return true;
+    }
+
+private:
+    // Whether damage was reported since the last call; resets the report.
+    bool takeDamage()
+    {
+        bool damaged = false;
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == damageEvent + XDamageNotify)
+                damaged = true;
+        }
+        if (damaged) {
+            XDamageSubtract(display, damage, None, None);
+            XFlush(display);
+        }
+        return damaged;
+    }
+
+    Display *display = nullptr;
+    Window root = 0;
+    int damageEvent = 0;
+    Damage damage = 0;
+};
+
+pid_t Spawn(const std::vector<std::string> &command, bool quiet = false)
 {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return false;
-    const std::string startNs = std::to_string(NowNs());
     const pid_t child = fork();
     if (child == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        execl(probe, probe, startNs.c_str(), static_cast<char *>(nullptr));
+        if (quiet) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        std::vector<char *> argv;
+        for (const std::string &word : command)
+            argv.push_back(const_cast<char *>(word.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
         _exit(127);
     }
-    close(pipeFds[1]);
-    char buffer[64] = {};
-    const ssize_t got = read(pipeFds[0], buffer, sizeof buffer - 1);
-    close(pipeFds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return false;
-    start.milliseconds = std::atof(buffer);
-    start.peakKiB = usage.ru_maxrss;
-    return true;
+    return child;
 }
 
-template <class T>
-T Median(std::vector<T> values)
+void End(pid_t child)
+{
+    kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+long PeakKiB(pid_t child)
+{
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+struct Start {
+    double milliseconds = 0;
+    long peakKiB = 0;
+};
+
+bool RunOnce(ScreenWatch &screen, const std::string &binary, Start &start)
+{
+    const long long began = NowNs();
+    const pid_t child = Spawn({binary});
+    const bool shown = screen.waitContent(child, began + 20000000000LL);
+    if (shown) {
+        start.milliseconds = static_cast<double>(NowNs() - began) / 1e6;
+        start.peakKiB = PeakKiB(child);
+    }
+    End(child);
+    return shown && start.peakKiB > 0 && screen.waitEmpty(NowNs() + 5000000000LL);
+}
+
+// Quantile q of sorted values, linear between neighbours.
+double Quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const double at = q * static_cast<double>(values.size() - 1);
+    const size_t below = static_cast<size_t>(at);
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
+}
+
+std::string Spread(const std::vector<double> &ratios)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3fx (interquartile range %.3f-%.3f)", Quantile(ratios, 0.5),
+                  Quantile(ratios, 0.25), Quantile(ratios, 0.75));
+    return text;
+}
+
+int MeasureTime(ScreenWatch &screen, int rounds, char **binaries)
+{
+    constexpr int kinds = 3;  // program, reference, bare window
+    const char *names[kinds] = {"program", "plain Qt window", "bare window"};
+    // Fonts, libraries and pictures into the page cache first.
+    for (int k = 0; k < kinds; ++k) {
+        Start warm;
+        for (int i = 0; i < 2; ++i)
+            if (!RunOnce(screen, binaries[k], warm))
+                return 2;
+    }
+    std::vector<double> ms[kinds], kib[kinds];
+    std::vector<double> timeRatio[kinds], memoryRatio[kinds];
+    for (int round = 0; round < rounds; ++round) {
+        Start start[kinds];
+        for (int i = 0; i < kinds; ++i) {
+            const int k = (round + i) % kinds;
+            if (!RunOnce(screen, binaries[k], start[k])) {
+                std::fprintf(stderr, "startup_bench: %s did not show its window\n", binaries[k]);
+                return 2;
+            }
+        }
+        for (int k = 0; k < kinds; ++k) {
+            ms[k].push_back(start[k].milliseconds);
+            kib[k].push_back(static_cast<double>(start[k].peakKiB));
+            timeRatio[k].push_back(start[0].milliseconds / start[k].milliseconds);
+            memoryRatio[k].push_back(static_cast<double>(start[0].peakKiB) / static_cast<double>(start[k].peakKiB));
+        }
+    }
+    std::printf("%d paired rounds, each starting the three in turn (medians, interquartile range):\n", rounds);
+    for (int k = 0; k < kinds; ++k)
+        std::printf("    %-16s first content frame %6.1f ms (%.1f-%.1f), VmHWM then %6.0f KiB\n", names[k],
+                    Quantile(ms[k], 0.5), Quantile(ms[k], 0.25), Quantile(ms[k], 0.75), Quantile(kib[k], 0.5));
+    const double time = Quantile(timeRatio[1], 0.5);
+    const double memory = Quantile(memoryRatio[1], 0.5);
+    std::printf("%s  time to first content frame vs plain Qt window: %s (target <= 1.00x)\n",
+                time <= 1.0 ? "PASS" : "FAIL", Spread(timeRatio[1]).c_str());
+    std::printf("%s  peak memory at first content frame vs plain Qt window: %s (target <= 1.00x)\n",
+                memory <= 1.0 ? "PASS" : "FAIL", Spread(memoryRatio[1]).c_str());
+    std::printf("info  against the bare window: time %s, memory %s\n", Spread(timeRatio[2]).c_str(),
+                Spread(memoryRatio[2]).c_str());
+    return time <= 1.0 && memory <= 1.0 ? 0 : 1;
+}
+
+// The instructions in a callgrind dump: its "totals:" line.
+long long DumpedInstructions(const std::string &directory, pid_t pid)
+{
+    const std::string path = directory + "/callgrind.out." + std::to_string(pid) + ".1";
+    std::ifstream dump(path);
+    std::string line;
+    while (std::getline(dump, line))
+        if (line.rfind("totals:", 0) == 0)
+            return std::atoll(line.c_str() + 7);
+    std::fprintf(stderr, "startup_bench: no totals in %s\n", path.c_str());
+    return -1;
+}
+
+long long Instructions(ScreenWatch &screen, const std::string &directory, const std::string &binary)
+{
+    const pid_t child = Spawn({"valgrind", "--tool=callgrind", "--quiet",
+                               "--callgrind-out-file=" + directory + "/callgrind.out.%p", binary});
+    long long count = -1;
+    if (screen.waitContent(child, NowNs() + 300000000000LL)) {
+        // The dump is taken through vgdb, which wakes the process even while
+        // it waits in poll(); what runs after the frame is only its idle loop.
+        const pid_t control = Spawn({"callgrind_control", "--dump=first content frame", std::to_string(child)}, true);
+        int status = 0;
+        waitpid(control, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            count = DumpedInstructions(directory, child);
+    }
+    End(child);
+    screen.waitEmpty(NowNs() + 10000000000LL);
+    return count;
+}
+
+int Callgrind(ScreenWatch &screen, const std::string &directory, char **binaries)
+{
+    const long long program = Instructions(screen, directory, binaries[0]);
+    const long long reference = Instructions(screen, directory, binaries[1]);
+    if (program <= 0 || reference <= 0)
+        return 2;
+    const double ratio = static_cast<double>(program) / static_cast<double>(reference);
+    std::printf("%s  instructions to first content frame vs plain Qt window: %.3fx (target <= 0.98x)\n"
+                "    program %.2f M, plain Qt window %.2f M (callgrind, dumps in %s)\n",
+                ratio <= 0.98 ? "PASS" : "FAIL", ratio, static_cast<double>(program) / 1e6,
+                static_cast<double>(reference) / 1e6, directory.c_str());
+    return ratio <= 0.98 ? 0 : 1;
+}
+
+std::vector<uint32_t> Settled(ScreenWatch &screen, const std::string &binary)
+{
+    std::vector<uint32_t> pixels;
+    const pid_t child = Spawn({binary});
+    if (screen.waitContent(child, NowNs() + 20000000000LL)) {
+        usleep(500000);  // whatever else it paints after its first frame
+        pixels = screen.grab();
+    }
+    End(child);
+    screen.waitEmpty(NowNs() + 5000000000LL);
+    return pixels;
+}
+
+void WritePpm(const std::string &path, const std::vector<uint32_t> &pixels)
+{
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return;
+    std::fprintf(file, "P6\n%d %d\n255\n", kWidth, kHeight);
+    for (uint32_t pixel : pixels) {
+        const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
+                                      static_cast<unsigned char>(pixel)};
+        std::fwrite(rgb, 1, 3, file);
+    }
+    std::fclose(file);
+}
+
+int Compare(ScreenWatch &screen, const std::string &directory, char **binaries)
+{
+    const std::vector<uint32_t> program = Settled(screen, binaries[0]);
+    const std::vector<uint32_t> reference = Settled(screen, binaries[1]);
+    if (program.empty() || reference.empty())
+        return 2;
+    WritePpm(directory + "/program.ppm", program);
+    WritePpm(directory + "/plain.ppm", reference);
+    // The differing pixels, gathered into regions: pixels up to 4 apart
+    // belong to one region.
+    std::vector<int> region(program.size(), -1);
+    struct Box {
+        int left, top, right, bottom, pixels;
+    };
+    std::vector<Box> boxes;
+    for (size_t i = 0; i < program.size(); ++i) {
+        if (program[i] == reference[i] || region[i] >= 0)
+            continue;
+        const int id = static_cast<int>(boxes.size());
+        boxes.push_back({kWidth, kHeight, -1, -1, 0});
+        std::vector<size_t> stack{i};
+        region[i] = id;
+        while (!stack.empty()) {
+            const size_t at = stack.back();
+            stack.pop_back();
+            const int x = static_cast<int>(at % kWidth), y = static_cast<int>(at / kWidth);
+            Box &box = boxes[static_cast<size_t>(id)];
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y),
+                   box.pixels + 1};
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight)
+                        continue;
+                    const size_t next = static_cast<size_t>(ny) * kWidth + static_cast<size_t>(nx);
+                    if (region[next] < 0 && program[next] != reference[next]) {
+                        region[next] = id;
+                        stack.push_back(next);
+                    }
+                }
+        }
+    }
+    int differing = 0;
+    for (const Box &box : boxes)
+        differing += box.pixels;
+    std::printf("%s  screenshots of program and plain Qt window: %d of %d pixels differ (%s/*.ppm)\n",
+                differing == 0 ? "PASS" : "FAIL", differing, kWidth * kHeight, directory.c_str());
+    for (const Box &box : boxes)
+        std::printf("    differ at x %d-%d, y %d-%d (window coordinates): %d pixels\n", box.left, box.right,
+                    box.top, box.bottom, box.pixels);
+    return differing == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 4)
-        return 2;
-    const int rounds = argc > 4 ? std::atoi(argv[4]) : 21;
-    constexpr int probes = 3;
-    std::vector<double> ms[probes];
-    std::vector<long> kib[probes];
-    // One start each, not measured: fonts and libraries into the page cache.
-    for (int p = 0; p < probes; ++p) {
-        Start warm{};
-        RunOnce(argv[1 + p], warm);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    ScreenWatch screen;
+    if (mode == "time" && argc == 6) {
+        const int rounds = std::atoi(argv[2]);
+        return screen.open() && rounds > 0 ? MeasureTime(screen, rounds, argv + 3) : 2;
     }
-    for (int round = 0; round < rounds; ++round) {
-        // Rotate the order so that no probe always comes first.
-        for (int i = 0; i < probes; ++i) {
-            const int p = (round + i) % probes;
-            Start start{};
-            if (!RunOnce(argv[1 + p], start)) {
-                std::fprintf(stderr, "startup_bench: %s failed to start or paint\n", argv[1 + p]);
-                return 2;
-            }
-            ms[p].push_back(start.milliseconds);
-            kib[p].push_back(start.peakKiB);
-        }
+    if ((mode == "callgrind" || mode == "compare") && argc == 5) {
+        if (!screen.open())
+            return 2;
+        return mode == "callgrind" ? Callgrind(screen, argv[2], argv + 3) : Compare(screen, argv[2], argv + 3);
     }
-    const std::vector<double> &programMs = ms[0], &bareMs = ms[1], &textMs = ms[2];
-    const std::vector<long> &programKiB = kib[0], &bareKiB = kib[1], &textKiB = kib[2];
-    const double timeRatio = Median(programMs) / Median(bareMs);
-    const double memoryRatio = static_cast<double>(Median(programKiB)) / static_cast<double>(Median(bareKiB));
-    const bool timeOk = timeRatio <= 1.15;
-    const bool memoryOk = memoryRatio <= 1.2;
-    std::printf("%s  start-up time to first frame vs bare window: %.3fx (limit 1.15x)\n"
-                "    program %.1f ms, bare window %.1f ms (medians of %d starts each)\n",
-                timeOk ? "PASS" : "FAIL", timeRatio, Median(programMs), Median(bareMs), rounds);
-    std::printf("%s  start-up peak memory vs bare window: %.3fx (limit 1.2x)\n"
-                "    program %ld KiB, bare window %ld KiB\n",
-                memoryOk ? "PASS" : "FAIL", memoryRatio, Median(programKiB), Median(bareKiB));
-    std::printf("info  against the same window with one line of text: time %.3fx (%.1f ms), memory %.3fx (%ld KiB)\n",
-                Median(programMs) / Median(textMs), Median(textMs),
-                static_cast<double>(Median(programKiB)) / static_cast<double>(Median(textKiB)), Median(textKiB));
-    return timeOk && memoryOk ? 0 : 1;
+    std::fputs("usage: startup_bench time ROUNDS PROGRAM REFERENCE BARE\n"
+               "       startup_bench callgrind|compare OUTDIR PROGRAM REFERENCE\n",
+               stderr);
+    return 2;
 }

@@ -2,8 +2,9 @@
 //
 // The layouts give fonts by character height in pixels and colours by value,
 // and name the embedded picture of each picture control. Designer stores
-// these as dynamic properties of the widgets; ApplyDesign() turns them into
-// fonts, palettes and decoded images once, right after setupUi():
+// these as dynamic properties of the widgets; ApplyDesign(), called right
+// after setupUi(), decodes the pictures at once and turns the rest into fonts
+// and palettes when the window is first shown:
 //
 //   fontFamily  (QString) the font's family, as the layout names it
 //   pixelHeight (int)     the font's em height in pixels
@@ -15,8 +16,8 @@
 //   fillColor   (QColor)  an opaque background of that colour
 //   picture     (QString) the resource path of a picture control's JPEG
 //
-// Labels size themselves to their text, as the layouts assume, when their
-// window is first shown.
+// Labels size themselves to their text, as the layouts assume, at the same
+// moment.
 #pragma once
 
 class QColor;
@@ -30,7 +31,9 @@ QColor FailureColour();
 // Throws ui::PictureError when a picture does not decode.
 void ApplyDesign(QWidget *window);
 
-// Maps the layouts' Windows font families to the fonts we ship with.
-void InstallFontSubstitutes();
+// Maps the layouts' Windows font families to the fonts we ship with and
+// makes the layouts' window font the application's font. Call once, after
+// the application object exists and before the first window.
+void InstallFonts();
 
 }  // namespace ui

@@ -1,12 +1,17 @@
 #include "ui/Jpeg.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <cstring>
 
 #include <jpeglib.h>
+
+#ifndef JCS_EXTENSIONS
+#error "libjpeg-turbo's extended colour spaces (JCS_EXT_*) are needed"
+#endif
 
 namespace ui {
 namespace {
@@ -65,7 +70,7 @@ bool AllocateImage(Decoding *d) noexcept
         d->tooLarge = true;
         return false;
     }
-    *d->image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB888);
+    *d->image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     return !d->image->isNull();
 }
 
@@ -88,7 +93,15 @@ bool Decompress(Decoding *d)
     jpeg_create_decompress(&d->cinfo);
     jpeg_mem_src(&d->cinfo, d->data, d->size); // fails on empty input
     jpeg_read_header(&d->cinfo, TRUE);
-    d->cinfo.out_color_space = JCS_RGB; // stored values, converted from YCbCr only
+    // Stored values, converted from YCbCr only, written straight in the
+    // layout of QImage::Format_RGB32 (0xffRRGGBB in native byte order; the
+    // fourth byte is set to 0xff), which the window's backing store has, so
+    // that painting is a plain copy.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    d->cinfo.out_color_space = JCS_EXT_BGRX;
+#else
+    d->cinfo.out_color_space = JCS_EXT_XRGB;
+#endif
     jpeg_start_decompress(&d->cinfo);
     if (!AllocateImage(d)) {
         jpeg_destroy_decompress(&d->cinfo);
@@ -137,6 +150,11 @@ QImage DecodeJpeg(QByteArrayView data)
 QImage LoadPicture(const QString &resourcePath)
 {
     const QString subject = QStringLiteral("Bild '%1'").arg(resourcePath);
+    // Stored uncompressed, as JPEG data is, the resource is decoded where it
+    // lies in the program, without a copy on the heap.
+    const QResource resource(resourcePath);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data() != nullptr)
+        return Decode(QByteArrayView(resource.data(), resource.size()), subject);
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         Fail(subject, QStringLiteral("die Ressource fehlt"));

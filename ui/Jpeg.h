@@ -18,7 +18,7 @@ public:
     explicit PictureError(const std::string &message) : std::runtime_error(message) {}
 };
 
-// Decodes a JPEG image with libjpeg into an RGB888 QImage holding the stored
+// Decodes a JPEG image with libjpeg into an RGB32 QImage holding the stored
 // pixel values as they are: no colour-profile conversion (ICC, Exif and the
 // like are skipped) and no use of the density stamp. Every complaint of
 // libjpeg, its warnings about premature end or corrupt data included, is a

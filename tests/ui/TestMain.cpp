@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     app::BlockEndingSignals();
     app::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rechner"));
-    ui::InstallFontSubstitutes();
+    ui::InstallFonts();
     ui::InstallAccessibility();
     ui::InstallErrorReport(app::ReportFailure);
     ::testing::InitGoogleTest(&argc, argv);
