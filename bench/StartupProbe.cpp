@@ -16,6 +16,7 @@
 
 #ifdef RECHNER_PROBE_PROGRAM
 #include "app/Application.h"
+#include "app/EndingSignals.h"
 #include "app/Startup.h"
 #include "calc/AmountText.h"
 #include "calc/FloatMode.h"
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
     // The start-up of the program itself, with the probe on the application.
     calc::SetFloatingPointMode();
     calc::ReadDecimalSeparator();
-    app::BlockEndingSignals();
+    app::CatchEndingSignals();
     app::Application application(argc, argv);
     application.installEventFilter(&probe);
     return app::StartAndRun(application);

@@ -7,6 +7,7 @@
 #include "app/ErrorReport.h"
 #include "app/ShowCommand.h"
 #include "app/Title.h"
+#include "calc/Allowance.h"
 #include "calc/AmountText.h"
 #include "calc/FloatMode.h"
 #include "ui/Guard.h"
@@ -115,11 +116,21 @@ TEST_F(Shell, ExceptionEscapingAQtFrameIsCaughtByTheLastNet)
 
 TEST_F(Shell, FloatingPointFailureLeavesTheUnitInTheCalculationMode)
 {
+    // The handler leaves the unit in another mode (53-bit precision, round
+    // down) with the overflow flag set: the report must clear the unit and
+    // load the calculation's mode again.
     const SeenBox box = FailInHandler([] {
-        calc::RoundToCents(9e4931L);
+        const unsigned short foreign = 0x067F;
+        asm volatile("fldcw %0" : : "m"(foreign) : "memory");
+        volatile long double big = 1e4000L;
+        big = big * big;
+        throw calc::FloatOverflow();
     });
     EXPECT_EQ(box.text, "Gleitkommaüberlauf.");
     EXPECT_EQ(calc::CurrentControlWord(), calc::CalculationControlWord());
+    unsigned short status = 0;
+    asm volatile("fnstsw %0" : "=m"(status));
+    EXPECT_EQ(status & 0x3F, 0) << "flags left set";
 }
 
 TEST_F(Shell, LocaleChangeRereadsTheSeparatorAndKeepsTheTexts)
