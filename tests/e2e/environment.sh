@@ -96,6 +96,33 @@ display-gone)
   kill "${x_pids[0]}"
   expect_quiet_end 0 "the X server going away"
   ;;
+wayland-gone)
+  # The same under a Wayland compositor (weston, headless) that goes away.
+  export XDG_RUNTIME_DIR="$x_tmp/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  weston --backend=headless-backend.so --socket=rechner-e2e --idle-time=0 >"$x_tmp/weston.log" 2>&1 &
+  weston_pid=$!
+  x_pids+=("$weston_pid")
+  for i in $(seq 200); do
+    [ -S "$XDG_RUNTIME_DIR/rechner-e2e" ] && break
+    sleep 0.05
+  done
+  [ -S "$XDG_RUNTIME_DIR/rechner-e2e" ] || fail "weston did not start: $(cat "$x_tmp/weston.log")"
+  env -u DISPLAY WAYLAND_DISPLAY=rechner-e2e QT_QPA_PLATFORM=wayland "$program" >"$x_tmp/program.log" 2>&1 &
+  program_pid=$!
+  x_pids+=("$program_pid")
+  # No window list to wait on here: wait until the program has connected
+  # (the compositor's accepted socket joins its listening one), then give it
+  # time to show its window. Lost earlier, the end is the same.
+  for i in $(seq 200); do
+    [ "$(grep -c "$XDG_RUNTIME_DIR/rechner-e2e" /proc/net/unix)" -ge 2 ] && break
+    sleep 0.05
+  done
+  sleep 1
+  kill -0 "$program_pid" 2>/dev/null || fail "the program did not start under weston: $(cat "$x_tmp/program.log")"
+  kill "$weston_pid"
+  expect_quiet_end 0 "the Wayland compositor going away"
+  ;;
 signal-at-start)
   # A signal pending from before the program's first instruction, with a
   # display that would fail the start: it must end at once, with 0.

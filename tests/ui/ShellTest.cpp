@@ -1,9 +1,14 @@
 // The application shell: title, error report, show command, regional settings.
 #include <QApplication>
 #include <QTest>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
 #include <stdexcept>
 
 #include "Harness.h"
+#include "app/EndingSignals.h"
 #include "app/ErrorReport.h"
 #include "app/ShowCommand.h"
 #include "app/Title.h"
@@ -70,6 +75,38 @@ TEST(ShowCommand, MapsToTheWindowState)
         EXPECT_TRUE(window.isVisible()) << c.command;
         EXPECT_EQ(window.windowState(), c.state) << c.command;
     }
+}
+
+// SIGTERM and SIGHUP end the process with 0: at once while starting, and
+// no later than two seconds after the signal once the event loop has the
+// end in hand, even if the loop never comes to it.
+TEST(EndingSignals, EndWithZeroAtOnceOrAfterAHungEnd)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            app::CatchEndingSignals();
+            raise(SIGTERM);
+            std::abort();
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            app::CatchEndingSignals();
+            int unread[2];
+            if (pipe(unread) != 0)
+                std::abort();
+            app::SendEndingSignalsTo(unread[1]);
+            // Without the fallback the child would wait here for ever.
+            std::thread([] {
+                sleep(10);
+                _exit(3);
+            }).detach();
+            raise(SIGHUP);
+            for (;;)
+                pause();
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 using Shell = Windows;
