@@ -5,33 +5,14 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QWidget>
-#include <csignal>
-#include <sys/signalfd.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include "app/EndingSignals.h"
 #include "calc/AmountText.h"
 #include "ui/Guard.h"
 
 namespace app {
-
-namespace {
-
-sigset_t EndingSignalSet()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
-    return set;
-}
-
-}  // namespace
-
-void BlockEndingSignals()
-{
-    const sigset_t set = EndingSignalSet();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-}
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -40,13 +21,13 @@ Application::Application(int &argc, char **argv)
     // information window must never keep it alive, nor its close end it.
     setQuitOnLastWindowClosed(false);
 
-    const sigset_t set = EndingSignalSet();
-    endingSignals = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (endingSignals >= 0) {
-        endingNotifier = new QSocketNotifier(endingSignals, QSocketNotifier::Read, this);
-        connect(endingNotifier, &QSocketNotifier::activated, this, [this] {
-            signalfd_siginfo info;
-            while (read(endingSignals, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+    // An ending signal, once the main window shows, ends the event loop like
+    // closing that window.
+    if (pipe2(endingPipe, O_NONBLOCK | O_CLOEXEC) == 0) {
+        auto *notifier = new QSocketNotifier(endingPipe[0], QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
+            char bytes[16];
+            while (read(endingPipe[0], bytes, sizeof bytes) > 0) {
             }
             exit(0);
         });
@@ -63,8 +44,11 @@ Application::Application(int &argc, char **argv)
 
 Application::~Application()
 {
-    if (endingSignals >= 0)
-        close(endingSignals);
+    SendEndingSignalsTo(-1);
+    for (const int fd : endingPipe) {
+        if (fd >= 0)
+            close(fd);
+    }
 }
 
 void Application::setMainWindow(QWidget *window)
@@ -95,7 +79,10 @@ bool Application::event(QEvent *event)
 bool Application::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == main) {
-        if (event->type() == QEvent::Close) {
+        if (event->type() == QEvent::Show) {
+            // Until now an ending signal ended the process on the spot.
+            SendEndingSignalsTo(endingPipe[1]);
+        } else if (event->type() == QEvent::Close) {
             // Nothing is asked and nothing saved: the close is accepted and
             // the event loop ends after it.
             quit();

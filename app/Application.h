@@ -5,15 +5,12 @@
 #include <QApplication>
 #include <QPointer>
 
-class QSocketNotifier;
-
 namespace app {
 
 class Application : public QApplication {
     Q_OBJECT
 
 public:
-    // Call BlockEndingSignals() before, while the process has one thread.
     Application(int &argc, char **argv);
     ~Application() override;
 
@@ -33,14 +30,8 @@ private:
 
     QWidget *main = nullptr;
     QList<QPointer<QWidget>> minimisedWithMain;
-    int endingSignals = -1;
-    QSocketNotifier *endingNotifier = nullptr;
+    // SIGTERM and SIGHUP, once the main window shows: see EndingSignals.h.
+    int endingPipe[2] = {-1, -1};
 };
-
-// SIGTERM (shutdown) and SIGHUP (the terminal or session went away) end the
-// program like closing its main window. They are blocked here and read from
-// a signalfd on the event loop, so no Qt call runs in a signal handler. Must
-// run before any thread starts, so that every thread keeps them blocked.
-void BlockEndingSignals();
 
 }  // namespace app

@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdio>
 
 #include "calc/Allowance.h"
 #include "calc/FloatMode.h"
 #include "ui/Guard.h"
+#include "ui/Jpeg.h"
 #include "ui/Messages.h"
 
 namespace app {
@@ -28,6 +30,17 @@ QString MessageOf(std::exception_ptr failure)
         return QString::fromUtf8(error.what());
     } catch (...) {
         return QStringLiteral("Unbekannter Fehler");
+    }
+}
+
+void PrintDetailOf(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ui::PictureError &error) {
+        if (!error.detail().empty())
+            std::fprintf(stderr, "Rechner: %s\n", error.detail().c_str());
+    } catch (...) {
     }
 }
 

@@ -25,4 +25,9 @@ QString WithFullStop(const QString &message);
 // The text a failure shows; throws nothing.
 QString MessageOf(std::exception_ptr failure);
 
+// Writes the technical detail a failure carries besides its message (a
+// picture's resource and libjpeg's words) to stderr as one line, if any;
+// the box shows only the message. Throws nothing.
+void PrintDetailOf(std::exception_ptr failure);
+
 }  // namespace app

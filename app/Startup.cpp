@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "app/DisplayWatch.h"
 #include "app/ErrorReport.h"
 #include "app/ShowCommand.h"
 #include "app/Title.h"
@@ -76,8 +77,14 @@ int RunProgram(int &argc, char **argv)
     }
     calc::SetFloatingPointMode();
     calc::ReadDecimalSeparator();
-    BlockEndingSignals();
-    Application application(argc, argv);
+    // The program takes no command line, and Qt's own options (-platform,
+    // -style, -qwindowtitle ...) would change it: Qt sees the name alone.
+    static char fallbackName[] = "Rechner";
+    static char *toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    static int toolkitArgc = 1;
+    WatchDisplay();
+    Application application(toolkitArgc, toolkitArgv);
+    DisplayReached();
     return StartAndRun(application);
 }
 
@@ -92,6 +99,7 @@ int StartAndRun(Application &application)
         ui::InstallErrorReport(nullptr);
         Form1 = nullptr;
         Form2 = nullptr;
+        PrintDetailOf(std::current_exception());
         ui::ShowErrorBox(QStringLiteral("Anwendungsfehler"),
                          QStringLiteral("Das Programm kann nicht gestartet werden.\n\n")
                              + WithFullStop(MessageOf(std::current_exception())));

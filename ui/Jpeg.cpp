@@ -116,14 +116,27 @@ bool Decompress(Decoding *d)
     return true;
 }
 
-[[noreturn]] void Fail(const QString &subject, const QString &reason)
+// subject names the picture for the user, source for a log.
+[[noreturn]] void Fail(const QString &subject, const QString &source, const QString &reason)
 {
-    throw PictureError(QStringLiteral("%1 kann nicht gelesen werden: %2")
-                           .arg(subject, reason)
-                           .toStdString());
+    throw PictureError(QStringLiteral("%1 kann nicht gelesen werden").arg(subject).toStdString(),
+                       QStringLiteral("%1: %2").arg(source, reason).toStdString());
 }
 
-QImage Decode(QByteArrayView data, const QString &subject)
+// The picture's part in the calculator window, in the user's words.
+QString PictureRole(const QString &resourcePath)
+{
+    const QString name = resourcePath.section(QLatin1Char('/'), -1);
+    if (name == QLatin1String("header.jpg"))
+        return QStringLiteral("Das Titelbild des Rechners");
+    if (name == QLatin1String("calculate.jpg"))
+        return QStringLiteral("Das Bild „berechnen“");
+    if (name == QLatin1String("information.jpg"))
+        return QStringLiteral("Das Bild für die Informationen zu den Pflegestufen");
+    return QStringLiteral("Ein Bild des Rechners");
+}
+
+QImage Decode(QByteArrayView data, const QString &subject, const QString &source)
 {
     QImage image;
     Decoding d;
@@ -132,10 +145,10 @@ QImage Decode(QByteArrayView data, const QString &subject)
     d.image = &image;
     if (!Decompress(&d)) {
         if (d.error.message[0] != '\0')
-            Fail(subject, QString::fromLocal8Bit(d.error.message));
+            Fail(subject, source, QString::fromLocal8Bit(d.error.message));
         if (d.tooLarge)
-            Fail(subject, QStringLiteral("das Bild ist zu groß"));
-        Fail(subject, QStringLiteral("kein Speicher für das Bild"));
+            Fail(subject, source, QStringLiteral("das Bild ist zu groß"));
+        Fail(subject, source, QStringLiteral("kein Speicher für das Bild"));
     }
     return image;
 }
@@ -144,22 +157,22 @@ QImage Decode(QByteArrayView data, const QString &subject)
 
 QImage DecodeJpeg(QByteArrayView data)
 {
-    return Decode(data, QStringLiteral("JPEG-Bild"));
+    return Decode(data, QStringLiteral("Das JPEG-Bild"), QStringLiteral("JPEG"));
 }
 
 QImage LoadPicture(const QString &resourcePath)
 {
-    const QString subject = QStringLiteral("Bild '%1'").arg(resourcePath);
+    const QString subject = PictureRole(resourcePath);
     // Stored uncompressed, as JPEG data is, the resource is decoded where it
     // lies in the program, without a copy on the heap.
     const QResource resource(resourcePath);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data() != nullptr)
-        return Decode(QByteArrayView(resource.data(), resource.size()), subject);
+        return Decode(QByteArrayView(resource.data(), resource.size()), subject, resourcePath);
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(subject, QStringLiteral("die Ressource fehlt"));
+        Fail(subject, resourcePath, QStringLiteral("die Ressource fehlt"));
     const QByteArray bytes = file.readAll();
-    return Decode(bytes, subject);
+    return Decode(bytes, subject, resourcePath);
 }
 
 } // namespace ui

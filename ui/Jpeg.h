@@ -6,16 +6,24 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace ui {
 
 // A picture that cannot be turned into pixels: corrupt, truncated or empty
 // JPEG data, data that is no JPEG at all, or a resource that does not exist.
-// The message names the picture and, where libjpeg refused the data,
-// carries libjpeg's own words.
+// The message is for the user: German, naming the picture by its part in the
+// window. The technical detail (the resource, libjpeg's own words) is kept
+// apart, for a log.
 class PictureError : public std::runtime_error {
 public:
-    explicit PictureError(const std::string &message) : std::runtime_error(message) {}
+    explicit PictureError(const std::string &message, std::string detail = {})
+        : std::runtime_error(message), technical(std::move(detail)) {}
+
+    const std::string &detail() const noexcept { return technical; }
+
+private:
+    std::string technical;
 };
 
 // Decodes a JPEG image with libjpeg into an RGB32 QImage holding the stored
@@ -27,8 +35,10 @@ public:
 QImage DecodeJpeg(QByteArrayView data);
 
 // Reads the Qt resource at resourcePath (":/pictures/header.jpg") and decodes
-// it with DecodeJpeg. The message of a failure names the resource, e.g.
-// "Bild ':/pictures/header.jpg' kann nicht gelesen werden: Premature end of JPEG file".
+// it with DecodeJpeg. A failure's message names the picture's part, its
+// detail the resource and the reason, e.g.
+//   what()   "Das Titelbild des Rechners kann nicht gelesen werden"
+//   detail() ":/pictures/header.jpg: Premature end of JPEG file".
 // Throws PictureError.
 QImage LoadPicture(const QString &resourcePath);
 

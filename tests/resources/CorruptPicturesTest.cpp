@@ -17,8 +17,8 @@ TEST(CorruptPictures, HeaderFailsWithLibjpegsFatalError)
         const QImage image = ui::LoadPicture(":/pictures/header.jpg");
         FAIL() << "decoded to " << image.width() << "x" << image.height();
     } catch (const ui::PictureError &e) {
-        EXPECT_STREQ(e.what(),
-                     "Bild ':/pictures/header.jpg' kann nicht gelesen werden: Invalid component ID 9 in SOS");
+        EXPECT_STREQ(e.what(), "Das Titelbild des Rechners kann nicht gelesen werden");
+        EXPECT_EQ(e.detail(), ":/pictures/header.jpg: Invalid component ID 9 in SOS");
     }
 }
 

@@ -334,29 +334,42 @@ TEST_P(BrokenDataTest, ThrowsWithLibjpegsMessageAndPrintsNothing)
 {
     const QByteArray data = GetParam().make();
     testing::internal::CaptureStderr();
-    std::optional<std::string> message;
+    std::optional<std::string> message, detail;
     try {
         const QImage image = ui::DecodeJpeg(data);
         ADD_FAILURE() << "decoded to " << image.width() << "x" << image.height();
     } catch (const ui::PictureError &e) {
         message = e.what();
+        detail = e.detail();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_TRUE(message);
-    EXPECT_NE(message->find("kann nicht gelesen werden: "), std::string::npos) << *message;
-    EXPECT_NE(message->find(GetParam().libjpegSays), std::string::npos) << *message;
+    EXPECT_EQ(*message, "Das JPEG-Bild kann nicht gelesen werden");
+    EXPECT_NE(detail->find(GetParam().libjpegSays), std::string::npos) << *detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(Decoder, BrokenDataTest, testing::ValuesIn(kBrokenData),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(LoadPicture, MissingResourceThrowsNamingIt)
+TEST(LoadPicture, MissingResourceThrowsNamingItsPartAndKeepingThePathApart)
 {
-    try {
-        ui::LoadPicture(":/pictures/missing.jpg");
-        FAIL() << "no exception";
-    } catch (const ui::PictureError &e) {
-        EXPECT_STREQ(e.what(), "Bild ':/pictures/missing.jpg' kann nicht gelesen werden: die Ressource fehlt");
+    const struct {
+        const char *path;
+        const char *message;
+    } cases[] = {
+        {":/pictures/missing.jpg", "Ein Bild des Rechners kann nicht gelesen werden"},
+        {":/missing/header.jpg", "Das Titelbild des Rechners kann nicht gelesen werden"},
+        {":/missing/calculate.jpg", "Das Bild „berechnen“ kann nicht gelesen werden"},
+        {":/missing/information.jpg", "Das Bild für die Informationen zu den Pflegestufen kann nicht gelesen werden"},
+    };
+    for (const auto &c : cases) {
+        try {
+            ui::LoadPicture(c.path);
+            ADD_FAILURE() << "no exception for " << c.path;
+        } catch (const ui::PictureError &e) {
+            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.detail(), std::string(c.path) + ": die Ressource fehlt");
+        }
     }
 }
 

@@ -1,12 +1,18 @@
 // The application shell: title, error report, show command, regional settings.
 #include <QApplication>
 #include <QTest>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
 #include <stdexcept>
 
 #include "Harness.h"
+#include "app/EndingSignals.h"
 #include "app/ErrorReport.h"
 #include "app/ShowCommand.h"
 #include "app/Title.h"
+#include "calc/Allowance.h"
 #include "calc/AmountText.h"
 #include "calc/FloatMode.h"
 #include "ui/Guard.h"
@@ -71,6 +77,38 @@ TEST(ShowCommand, MapsToTheWindowState)
     }
 }
 
+// SIGTERM and SIGHUP end the process with 0: at once while starting, and
+// no later than two seconds after the signal once the event loop has the
+// end in hand, even if the loop never comes to it.
+TEST(EndingSignals, EndWithZeroAtOnceOrAfterAHungEnd)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            app::CatchEndingSignals();
+            raise(SIGTERM);
+            std::abort();
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            app::CatchEndingSignals();
+            int unread[2];
+            if (pipe(unread) != 0)
+                std::abort();
+            app::SendEndingSignalsTo(unread[1]);
+            // Without the fallback the child would wait here for ever.
+            std::thread([] {
+                sleep(10);
+                _exit(3);
+            }).detach();
+            raise(SIGHUP);
+            for (;;)
+                pause();
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 using Shell = Windows;
 
 // Runs a handler that fails with message through the guard, as a click would.
@@ -115,11 +153,21 @@ TEST_F(Shell, ExceptionEscapingAQtFrameIsCaughtByTheLastNet)
 
 TEST_F(Shell, FloatingPointFailureLeavesTheUnitInTheCalculationMode)
 {
+    // The handler leaves the unit in another mode (53-bit precision, round
+    // down) with the overflow flag set: the report must clear the unit and
+    // load the calculation's mode again.
     const SeenBox box = FailInHandler([] {
-        calc::RoundToCents(9e4931L);
+        const unsigned short foreign = 0x067F;
+        asm volatile("fldcw %0" : : "m"(foreign) : "memory");
+        volatile long double big = 1e4000L;
+        big = big * big;
+        throw calc::FloatOverflow();
     });
     EXPECT_EQ(box.text, "Gleitkommaüberlauf.");
     EXPECT_EQ(calc::CurrentControlWord(), calc::CalculationControlWord());
+    unsigned short status = 0;
+    asm volatile("fnstsw %0" : "=m"(status));
+    EXPECT_EQ(status & 0x3F, 0) << "flags left set";
 }
 
 TEST_F(Shell, LocaleChangeRereadsTheSeparatorAndKeepsTheTexts)

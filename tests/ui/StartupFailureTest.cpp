@@ -13,17 +13,25 @@ TEST(StartupFailure, ShowsTheApplicationErrorBoxAndEndsWithOne)
 {
     int status = -1;
     SeenBox box;
+    testing::internal::CaptureStderr();
     {
         BoxAnswerer answerer;
         status = app::StartAndRun(*static_cast<app::Application *>(qApp));
         box = answerer.last();
     }
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
     ASSERT_TRUE(box.seen);
     EXPECT_EQ(box.caption, "Anwendungsfehler");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
-    EXPECT_TRUE(box.text.contains(":/pictures/header.jpg")) << box.text.toStdString();
+    // German only: the picture by its part, no resource path, none of
+    // libjpeg's English; those go to stderr.
+    EXPECT_EQ(box.text, "Das Programm kann nicht gestartet werden.\n\n"
+                        "Das Titelbild des Rechners kann nicht gelesen werden.");
+    // The offscreen platform may add its own lines after it.
+    EXPECT_EQ(log.substr(0, log.find('\n') + 1), "Rechner: :/pictures/header.jpg: Invalid component ID 9 in SOS\n")
+        << log;
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Form2, nullptr);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Application.h"
+#include "app/EndingSignals.h"
 #include "app/ErrorReport.h"
 #include "calc/FloatMode.h"
 #include "ui/Accessibility.h"
@@ -15,7 +16,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     calc::SetFloatingPointMode();
-    app::BlockEndingSignals();
+    app::CatchEndingSignals();
     app::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rechner"));
     ui::InstallFonts();

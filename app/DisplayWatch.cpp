@@ -1,0 +1,107 @@
+#include "app/DisplayWatch.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+std::mutex lock;
+bool starting = false;
+std::vector<HeldMessage> held;
+QtMessageHandler toolkitHandler = nullptr;
+
+// What Qt's platform plugins say just before they end the process with
+// status 1 when the connection to the display is lost.
+bool SaysConnectionLost(const QString &message)
+{
+    return message.startsWith(QLatin1String("The X11 connection broke"))
+        || message.startsWith(QLatin1String("The Wayland connection broke"));
+}
+
+// The variables that named the display, as they were set, for the line.
+std::string DisplaysTried()
+{
+    std::string tried;
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(name);
+        if (value == nullptr || *value == '\0')
+            continue;
+        tried += tried.empty() ? " (" : ", ";
+        tried += std::string(name) + '=' + value;
+    }
+    return tried.empty() ? tried : tried + ')';
+}
+
+[[noreturn]] void EndUnreachable()
+{
+    const std::string line = "Rechner: die grafische Anzeige ist nicht erreichbar" + DisplaysTried() + ".\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    // Not exit(): the toolkit is half made, and its destructors would run.
+    _exit(1);
+}
+
+void Forward(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (toolkitHandler != nullptr)
+        toolkitHandler(type, context, text);
+}
+
+void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (SaysConnectionLost(text))
+        _exit(0);
+    {
+        const std::lock_guard guard(lock);
+        if (starting) {
+            if (type == QtFatalMsg)
+                EndUnreachable();
+            held.push_back({type, context.category != nullptr ? context.category : "", text});
+            return;
+        }
+    }
+    Forward(type, context, text);
+}
+
+}  // namespace
+
+void WatchDisplay()
+{
+    {
+        const std::lock_guard guard(lock);
+        starting = true;
+    }
+    toolkitHandler = qInstallMessageHandler(OnMessage);
+}
+
+void DisplayReached()
+{
+    std::vector<HeldMessage> messages;
+    {
+        const std::lock_guard guard(lock);
+        starting = false;
+        messages.swap(held);
+    }
+    for (const HeldMessage &message : messages) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         message.category.empty() ? nullptr : message.category.c_str());
+        Forward(message.type, context, message.text);
+    }
+}
+
+}  // namespace app
