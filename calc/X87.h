@@ -50,8 +50,10 @@ inline Amount RoundToWhole(Amount x) {
     return x;
 }
 
-// Stores a whole-valued x (|x| < 2^63) as a 64-bit integer, by the current
-// rounding control (a C++ cast would truncate; for whole values both agree).
+// Stores a whole-valued x (|x| < 2^63) as a 64-bit integer. FISTP converts
+// by the current rounding control, which leaves a whole value as it is; a
+// C++ cast truncates, which on the x87 unit means switching the rounding
+// control around the store.
 inline std::int64_t WholeToInt64(Amount x) {
     std::int64_t result;
     asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
