@@ -98,6 +98,17 @@ TEST_F(InputPaths, EveryPathIsCutToSevenCharacters)
     }
 }
 
+TEST_F(InputPaths, OnlyTheProgramsOwnTextIsTakenInFull)
+{
+    f().EditAusgabe->setText("abcdefghijkl");
+    EXPECT_EQ(f().EditAusgabe->text(), "abcdefg") << "any other setter is held to the limit";
+    f().EditAusgabe->setText("12\n34");
+    EXPECT_EQ(f().EditAusgabe->text(), "12");
+    f().EditAusgabe->setTextInFull("-5,2222222222222E16");
+    EXPECT_EQ(f().EditAusgabe->text(), "-5,2222222222222E16");
+    EXPECT_EQ(f().EditAusgabe->cursorPosition(), 0);
+}
+
 struct LineCase {
     const char *name;
     const char *pasted;
