@@ -1,11 +1,16 @@
 #include "ui/LimitedEdit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QValidator>
 #include <algorithm>
 
 namespace ui {
 
+// Every change of the field's text passes through validate(), whatever
+// caused it; that makes it the one place where the limit holds.
 class LimitedEdit::Limiter : public QValidator {
 public:
     explicit Limiter(LimitedEdit *edit)
@@ -13,29 +18,7 @@ public:
     {
     }
 
-    State validate(QString &input, int &pos) const override
-    {
-        const QString &old = edit->before;
-        if (!edit->fromUser || input.size() <= edit->limit || input.size() <= old.size())
-            return Acceptable;
-        // The change replaced old[prefix, old.size() - suffix) by the
-        // inserted run input[prefix, input.size() - suffix).
-        const qsizetype shorter = std::min(old.size(), input.size());
-        qsizetype prefix = 0;
-        while (prefix < shorter && old[prefix] == input[prefix])
-            ++prefix;
-        qsizetype suffix = 0;
-        while (suffix < shorter - prefix
-               && old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
-            ++suffix;
-        const qsizetype inserted = input.size() - prefix - suffix;
-        const qsizetype room = std::max<qsizetype>(0, edit->limit - (prefix + suffix));
-        if (inserted > room) {
-            input.remove(prefix + room, inserted - room);
-            pos = static_cast<int>(std::min<qsizetype>(pos, prefix + room));
-        }
-        return Acceptable;
-    }
+    State validate(QString &input, int &pos) const override { return edit->limited(input, pos); }
 
 private:
     LimitedEdit *edit;
@@ -48,24 +31,93 @@ LimitedEdit::LimitedEdit(QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { before = text; });
 }
 
+void LimitedEdit::setTextInFull(const QString &text)
+{
+    settingInFull = true;
+    setText(text);
+    settingInFull = false;
+    setCursorPosition(0);
+}
+
+QValidator::State LimitedEdit::limited(QString &input, int &pos)
+{
+    heldBack.reset();
+    // An undo goes back to a text the field held, and leaves something to
+    // redo; a redo repeats a change that was let through before.
+    if (settingInFull || isRedoAvailable())
+        return QValidator::Acceptable;
+
+    // The change replaced before[prefix, before.size() - suffix) by the
+    // run input[prefix, input.size() - suffix).
+    const qsizetype shorter = std::min(before.size(), input.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == input[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+        ++suffix;
+    const qsizetype kept = prefix + suffix;
+    const qsizetype inserted = input.size() - kept;
+
+    QString fits = input.mid(prefix, inserted);
+    const auto lineBreak = std::find_if(fits.cbegin(), fits.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    fits.truncate(lineBreak - fits.cbegin());
+    fits.truncate(std::max<qsizetype>(0, limit - kept));
+    if (fits.size() == inserted)
+        return QValidator::Acceptable;
+
+    if (!isUndoAvailable()) {
+        // Set in one go (setText): there is no history to keep.
+        input = input.left(prefix) + fits + input.right(suffix);
+        pos = static_cast<int>(std::min<qsizetype>(pos, prefix + fits.size()));
+        return QValidator::Acceptable;
+    }
+    // An edit: refused whole, the field undoes it and keeps its undo
+    // history, which changing the text here would clear. What fits goes in
+    // once the event or menu entry that brought it is done.
+    heldBack = fits;
+    return QValidator::Invalid;
+}
+
+void LimitedEdit::insertHeldBack()
+{
+    if (!heldBack)
+        return;
+    const QString fits = *heldBack;
+    heldBack.reset();
+    // Even nothing replaces a selection, as a paste of an empty line does.
+    if (!fits.isEmpty() || hasSelectedText())
+        insert(fits);
+}
+
 bool LimitedEdit::event(QEvent *event)
 {
-    // Every way the user can put text in arrives as one of these events;
-    // text set by the program never does.
+    // The events that carry text in from the user: keys (typing, the paste
+    // key), an input method, the middle button's paste and a drop.
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::InputMethod:
-    case QEvent::Drop:
     case QEvent::MouseButtonRelease:
-    case QEvent::ContextMenu: {
-        fromUser = true;
+    case QEvent::Drop: {
+        heldBack.reset();
         const bool handled = QLineEdit::event(event);
-        fromUser = false;
+        insertHeldBack();
         return handled;
     }
     default:
         return QLineEdit::event(event);
     }
+}
+
+void LimitedEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    // As QLineEdit's own, but the menu's entries act after the menu has
+    // closed, outside the events above.
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : menu->actions())
+        connect(action, &QAction::triggered, this, &LimitedEdit::insertHeldBack);
+    menu->popup(event->globalPos());
 }
 
 void LimitedEdit::focusInEvent(QFocusEvent *event)

@@ -1,11 +1,14 @@
-// Keyboard behaviour of a group of radio buttons, as in a classic dialog:
-// only the selected button is a tab stop, and the arrow keys move the focus
-// to the neighbouring button in tab order, cycling, selecting it.
+// Keyboard and mouse behaviour of a group of radio buttons, as in a classic
+// dialog: only the selected button is a tab stop, the arrow keys move the
+// focus to the neighbouring button in tab order, cycling, selecting it, with
+// or without a modifier, and a click anywhere on a button's control selects
+// it, not only on its circle.
 #pragma once
 
 #include <QObject>
 #include <QList>
 
+class QMouseEvent;
 class QRadioButton;
 
 namespace ui {
@@ -23,6 +26,7 @@ protected:
 private:
     void updateTabStops();
     void step(qsizetype from, int direction);
+    bool widenClick(QRadioButton *button, QMouseEvent *event);
 
     QList<QRadioButton *> buttons;
 };

@@ -69,7 +69,7 @@ void TForm1::ButtonStartClick(QObject *)
     }
     const calc::Amount allowance = calc::RoundToCents(calc::ComputeAllowance(level, bill));
     const QString result = QString::fromStdString(calc::FormatAmount(allowance));
-    ui->EditAusgabe->setText(result);
+    ui->EditAusgabe->setTextInFull(result);
     // Announced, so that a screen reader reads the new result even though
     // the focus stays where it was.
     QAccessibleValueChangeEvent changed(ui->EditAusgabe, result);

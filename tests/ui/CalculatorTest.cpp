@@ -354,13 +354,62 @@ TEST_F(Calculator, LayoutCarriesTheDesignedControls)
     EXPECT_EQ(InForm1<QLabel>("Label13")->text(), "€");
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->font().pixelSize(), 18);
     EXPECT_TRUE(InForm1<ui::LimitedEdit>("EditPDRechnung")->font().bold());
-    EXPECT_EQ(InForm1<QLabel>("Label11")->font().pixelSize(), 100);
-    EXPECT_EQ(InForm1<QLabel>("Label7")->palette().color(QPalette::WindowText), QColor(207, 31, 106));
-    EXPECT_EQ(InForm1<QLabel>("Label11")->palette().color(QPalette::WindowText), QColor(221, 221, 221));
     for (QLabel *label : InForm1<QWidget>("ClientArea")->findChildren<QLabel *>())
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
     // The picture is 35 rows high; the control shows 33 of them.
     EXPECT_EQ(InForm1<ui::Picture>("Image1")->image().size(), QSize(100, 35));
+}
+
+TEST_F(Calculator, EveryLabelStandsWhereAndAsDesigned)
+{
+    const QColor accent(207, 31, 106), desktop(58, 110, 165), grey(221, 221, 221), black(0, 0, 0);
+    const QColor windowText = Form1->palette().color(QPalette::WindowText);
+    struct Designed {
+        QLabel *label;
+        const char *parent;
+        QPoint at;
+        const char *family;
+        int pixelHeight;
+        bool bold;
+        QColor colour;
+    };
+    const Designed labels[] = {
+        {InForm1<QLabel>("Label12"), "ClientArea", {32, 576}, "Arial", 11, false, desktop},
+        {InForm1<QLabel>("Label11"), "ClientArea", {20, 216}, "Arial Narrow", 100, true, grey},
+        {InForm1<QLabel>("Label14"), "ClientArea", {20, 336}, "Arial Narrow", 100, true, grey},
+        {InForm1<QLabel>("Label15"), "ClientArea", {20, 448}, "Arial Narrow", 100, true, grey},
+        {InForm1<QLabel>("Label16"), "ClientArea", {32, 592}, "Arial", 10, false, desktop},
+        {InForm1<QLabel>("Label17"), "ClientArea", {176, 576}, "Arial", 11, true, accent},
+        {InForm1<QLabel>("Label1"), "PanelPflegestufe", {24, 8}, "Arial", 13, true, accent},
+        {InForm1<QLabel>("Label2"), "PanelPflegestufe", {40, 40}, "Arial", 13, true, windowText},
+        {InForm1<QLabel>("Label3"), "PanelPflegestufe", {40, 64}, "Arial", 13, true, windowText},
+        {InForm1<QLabel>("Label4"), "PanelPflegestufe", {40, 88}, "Arial", 13, true, windowText},
+        {InForm1<QLabel>("Label5"), "PanelPflegestufe", {144, 72}, "Arial", 11, false, desktop},
+        {InForm1<QLabel>("Label6"), "PanelPflegestufe", {144, 88}, "Arial", 11, false, desktop},
+        {InForm1<QLabel>("Label7"), "Panel2", {8, 8}, "Arial", 13, true, accent},
+        {InForm1<QLabel>("Label8"), "Panel2", {8, 24}, "Arial", 13, true, accent},
+        {InForm1<QLabel>("Label13"), "Panel2", {16, 61}, "Arial", 18, false, black},
+        {InForm1<QLabel>("Label9"), "Panel4", {8, 8}, "Arial", 13, true, accent},
+        {InForm1<QLabel>("Label10"), "Panel4", {104, 68}, "Arial", 18, false, black},
+    };
+    EXPECT_EQ(std::size(labels), InForm1<QWidget>("ClientArea")->findChildren<QLabel *>().size()) << "a label not in the table";
+    for (const Designed &d : labels) {
+        SCOPED_TRACE(d.label->objectName().toStdString());
+        EXPECT_EQ(d.label->parentWidget()->objectName(), d.parent);
+        EXPECT_EQ(d.label->pos(), d.at);
+        const QFont font = d.label->font();
+        EXPECT_TRUE(font.families().contains(d.family)) << font.families().join(", ").toStdString();
+        // The family drawn: the one asked for, or the substitute we ship.
+        const QStringList drawable = QFont::substitutes(d.family) << d.family;
+        EXPECT_TRUE(drawable.contains(QFontInfo(font).family(), Qt::CaseInsensitive))
+            << QFontInfo(font).family().toStdString() << " not in " << drawable.join(", ").toStdString();
+        EXPECT_EQ(font.pixelSize(), d.pixelHeight);
+        EXPECT_EQ(QFontInfo(font).pixelSize(), d.pixelHeight);
+        EXPECT_EQ(font.weight(), d.bold ? QFont::Bold : QFont::Normal);
+        EXPECT_EQ(QFontInfo(font).bold(), d.bold);
+        EXPECT_FALSE(font.italic());
+        EXPECT_EQ(d.label->palette().color(QPalette::WindowText), d.colour);
+    }
 }
 
 }  // namespace

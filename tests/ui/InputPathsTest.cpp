@@ -1,0 +1,247 @@
+// Every way text and clicks get into the calculator window: the menu, the
+// clipboard, drops, undo, the radio controls' whole area and the arrow keys
+// with modifiers.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+
+#include "Harness.h"
+
+namespace test {
+namespace {
+
+using InputPaths = Windows;
+
+// Opens the field's context menu as a right click does and clicks its
+// paste entry, found by name or shortcut: its text is translated.
+void PasteFromMenu(QLineEdit *edit)
+{
+    const QPoint at(5, 5);
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &open);
+    QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    // Qt names the entry, or writes its shortcut after a tab.
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == "edit-paste" || action->text().endsWith(u'\t' + shortcut))
+            paste = action;
+    }
+    ASSERT_NE(paste, nullptr) << "no paste entry";
+    ASSERT_TRUE(paste->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    EXPECT_TRUE(menu == nullptr || !menu->isVisible());
+}
+
+void DropText(QLineEdit *edit, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(5, 5);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+}
+
+// The ways a user puts text from elsewhere into a field.
+struct Path {
+    const char *name;
+    void (*put)(QLineEdit *edit, const QString &text);
+};
+
+const Path paths[] = {
+    {"keyboard paste",
+     [](QLineEdit *edit, const QString &text) {
+         QApplication::clipboard()->setText(text);
+         QTest::keySequence(edit, QKeySequence::Paste);
+     }},
+    {"menu paste",
+     [](QLineEdit *edit, const QString &text) {
+         QApplication::clipboard()->setText(text);
+         PasteFromMenu(edit);
+     }},
+    {"middle-click paste",
+     [](QLineEdit *edit, const QString &text) {
+         QApplication::clipboard()->setText(text, QClipboard::Selection);
+         QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(5, 5));
+     }},
+    {"drop", DropText},
+};
+
+bool Supported(const Path &path)
+{
+    return std::string_view(path.name) != "middle-click paste" || QApplication::clipboard()->supportsSelection();
+}
+
+TEST_F(InputPaths, EveryPathIsCutToSevenCharacters)
+{
+    for (const Path &path : paths) {
+        if (!Supported(path))
+            continue;
+        SCOPED_TRACE(path.name);
+        typeBill("");
+        path.put(InForm1<ui::LimitedEdit>("EditPDRechnung"), "abcdefghijkl");
+        EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "abcdefg");
+        // Into a field that holds some text already, only what fits.
+        typeBill("12");
+        path.put(InForm1<ui::LimitedEdit>("EditPDRechnung"), "3456789");
+        EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text().size(), 7) << InForm1<ui::LimitedEdit>("EditPDRechnung")->text().toStdString();
+    }
+}
+
+TEST_F(InputPaths, OnlyTheProgramsOwnTextIsTakenInFull)
+{
+    InForm1<ui::LimitedEdit>("EditAusgabe")->setText("abcdefghijkl");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "abcdefg") << "any other setter is held to the limit";
+    InForm1<ui::LimitedEdit>("EditAusgabe")->setText("12\n34");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "12");
+    InForm1<ui::LimitedEdit>("EditAusgabe")->setTextInFull("-5,2222222222222E16");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "-5,2222222222222E16");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->cursorPosition(), 0);
+}
+
+struct LineCase {
+    const char *name;
+    const char *pasted;
+    const char *kept;
+};
+
+void PrintTo(const LineCase &c, std::ostream *out) { *out << c.name; }
+
+class PastedLines : public Windows, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(PastedLines, EndAtTheFirstLineBreak)
+{
+    const LineCase &c = GetParam();
+    for (const Path &path : paths) {
+        if (!Supported(path))
+            continue;
+        SCOPED_TRACE(path.name);
+        typeBill("");
+        path.put(InForm1<ui::LimitedEdit>("EditPDRechnung"), QString::fromUtf8(c.pasted));
+        EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), QString::fromUtf8(c.kept));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, PastedLines,
+    ::testing::Values(LineCase{"SpreadsheetCell", "99,5\n", "99,5"}, LineCase{"WindowsLineEnd", "12\r\n34", "12"},
+                      LineCase{"OldMacLineEnd", "7\r8", "7"}, LineCase{"LeadingBreak", "\n5", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(InputPaths, ALongResultShowsFromItsStart)
+{
+    typeBill("1E17");
+    calculate();
+    ASSERT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "-5,2222222222222E16");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->cursorPosition(), 0);
+    // The field scrolls its text to keep the caret in view when painted:
+    // with the caret at the left edge, the minus sign shows.
+    InForm1<ui::LimitedEdit>("EditAusgabe")->repaint();
+    EXPECT_LT(InForm1<ui::LimitedEdit>("EditAusgabe")->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), 10);
+}
+
+TEST_F(InputPaths, UndoWorksAcrossTheLimit)
+{
+    typeBill("1234567");
+    QTest::keyClick(InForm1<ui::LimitedEdit>("EditPDRechnung"), '8');
+    ASSERT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "1234567");
+    QTest::keySequence(InForm1<ui::LimitedEdit>("EditPDRechnung"), QKeySequence::Undo);
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "") << "back to the field as entered";
+    QTest::keySequence(InForm1<ui::LimitedEdit>("EditPDRechnung"), QKeySequence::Redo);
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "1234567");
+
+    // A paste cut to what fits, and one cut at a line break.
+    typeBill("12");
+    QApplication::clipboard()->setText("3456789");
+    QTest::keySequence(InForm1<ui::LimitedEdit>("EditPDRechnung"), QKeySequence::Paste);
+    ASSERT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "1234567");
+    QTest::keySequence(InForm1<ui::LimitedEdit>("EditPDRechnung"), QKeySequence::Undo);
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "12");
+
+    QApplication::clipboard()->setText("5\n");
+    QTest::keySequence(InForm1<ui::LimitedEdit>("EditPDRechnung"), QKeySequence::Paste);
+    ASSERT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "125");
+    QTest::keySequence(InForm1<ui::LimitedEdit>("EditPDRechnung"), QKeySequence::Undo);
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "12");
+}
+
+TEST_F(InputPaths, UndoBringsBackWhatWasDeletedFromALongResult)
+{
+    typeBill("1E17");
+    calculate();
+    QTest::mouseClick(InForm1<ui::LimitedEdit>("EditAusgabe"), Qt::LeftButton);
+    QTest::keyClick(InForm1<ui::LimitedEdit>("EditAusgabe"), Qt::Key_End);
+    QTest::keyClick(InForm1<ui::LimitedEdit>("EditAusgabe"), Qt::Key_Backspace);
+    QTest::keyClick(InForm1<ui::LimitedEdit>("EditAusgabe"), Qt::Key_Backspace);
+    ASSERT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "-5,2222222222222E");
+    QTest::keySequence(InForm1<ui::LimitedEdit>("EditAusgabe"), QKeySequence::Undo);
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "-5,2222222222222E16");
+    QTest::keySequence(InForm1<ui::LimitedEdit>("EditAusgabe"), QKeySequence::Redo);
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "-5,2222222222222E");
+    // Still no typing into it.
+    QTest::keyClicks(InForm1<ui::LimitedEdit>("EditAusgabe"), "12");
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "-5,2222222222222E");
+    // Replaced by the user, the limit is seven characters again.
+    InForm1<ui::LimitedEdit>("EditAusgabe")->selectAll();
+    QApplication::clipboard()->setText("abcdefghijkl");
+    QTest::keySequence(InForm1<ui::LimitedEdit>("EditAusgabe"), QKeySequence::Paste);
+    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "abcdefg");
+}
+
+TEST_F(InputPaths, AClickAnywhereInARadioControlSelectsAndFocusesIt)
+{
+    // The control is 17 x 17; its circle is smaller.
+    const QPoint points[] = {{0, 0}, {16, 0}, {0, 16}, {16, 16}, {8, 0}, {16, 8}, {8, 16}, {0, 8}};
+    for (QRadioButton *button : {InForm1<QRadioButton>("RadioButton2"), InForm1<QRadioButton>("RadioButton3")}) {
+        for (const QPoint &at : points) {
+            SCOPED_TRACE(button->objectName().toStdString() + " at " + std::to_string(at.x()) + ","
+                         + std::to_string(at.y()));
+            QTest::mouseClick(InForm1<QRadioButton>("RadioButton1"), Qt::LeftButton);
+            ASSERT_TRUE(InForm1<QRadioButton>("RadioButton1")->isChecked());
+            QTest::mouseClick(button, Qt::LeftButton, {}, at);
+            EXPECT_TRUE(button->isChecked());
+            EXPECT_EQ(QApplication::focusWidget(), button);
+        }
+    }
+    // A press inside and a release outside selects nothing, as on the circle.
+    QTest::mouseClick(InForm1<QRadioButton>("RadioButton1"), Qt::LeftButton);
+    QTest::mousePress(InForm1<QRadioButton>("RadioButton2"), Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::mouseRelease(InForm1<QRadioButton>("RadioButton2"), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_TRUE(InForm1<QRadioButton>("RadioButton1")->isChecked());
+}
+
+TEST_F(InputPaths, ArrowKeysWithShiftOrCtrlCycleLikeThePlainOnes)
+{
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *to;  // a QRadioButton of the window
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, Qt::ShiftModifier, "RadioButton2"},
+        {Qt::Key_Down, Qt::ControlModifier, "RadioButton3"},
+        {Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier, "RadioButton1"},
+        {Qt::Key_Up, Qt::ControlModifier, "RadioButton3"},
+        {Qt::Key_Left, Qt::ShiftModifier, "RadioButton2"},
+        {Qt::Key_Up, Qt::ShiftModifier | Qt::KeypadModifier, "RadioButton1"},
+    };
+    for (const Step &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        QRadioButton *expected = InForm1<QRadioButton>(step.to);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+        EXPECT_TRUE(expected->isChecked()) << expected->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace test
