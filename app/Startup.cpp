@@ -50,9 +50,11 @@ int RunWindows(Application &application)
 
     auto form1 = std::make_unique<TForm1>();
     Form1 = form1.get();
+    // The task bar's label where it reads the icon name rather than the title.
+    Form1->setWindowIconText(title);
     application.setMainWindow(Form1);
-    // Owned by the calculator window: transient for it, so both share one
-    // task-bar entry, and destroyed with it.
+    // Owned by the calculator window and destroyed with it; it keeps off
+    // the task bar, so that the calculator's entry stands for both.
     Form2 = new TForm2(Form1);
 
     ShowMainWindow(Form1, StartupShowCommand());
