@@ -32,6 +32,7 @@ TForm1::TForm1(QWidget *parent)
     ui::ApplyDesign(this);
     new ui::RadioGroup({ui.RadioButton3, ui.RadioButton1, ui.RadioButton2}, ui.PanelPflegestufe);
     move(170, 166);
+    ui::KeepDesignedSizeWhole(this);
 
     connect(ui.Image1, &ui::Picture::clicked, this,
             [this] { ui::Guarded([this] { ButtonStartClick(ui.Image1); }); });

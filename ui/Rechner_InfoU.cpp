@@ -5,6 +5,7 @@
 
 #include "ui/Design.h"
 #include "ui/Guard.h"
+#include "ui/Placement.h"
 #include "ui/TaskBar.h"
 
 TForm2 *Form2 = nullptr;
@@ -18,6 +19,7 @@ TForm2::TForm2(QWidget *owner)
     ui.setupUi(this);
     ui::ApplyDesign(this);
     move(738, 172);
+    ui::KeepDesignedSizeWhole(this);
 
     connect(ui.Label25, &ui::ClickLabel::clicked, this,
             [this] { ui::Guarded([this] { ButtonEnde2Click(ui.Label25); }); });

@@ -6,6 +6,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 case_name=$1
 program=$2
+if [ "$case_name" = scaling ] && [ "${RECHNER_PRIVATE_BUS:-}" != 1 ]; then
+  RECHNER_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 . "$here/xsession.sh"
 
 calculator="Quendris Talvento V4"
@@ -119,6 +122,31 @@ normal-size)
     sleep 0.05
   done
   [ "$(client_geometry "$info")" = "$normal" ] || fail "restored to $(client_geometry "$info"), expected $normal"
+  ;;
+scaling)
+  start_x 2400x1800; start_wm
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
+  x_pids+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  for scale in 1.25 1.5 1.75; do
+    QT_SCALE_FACTOR=$scale start_program
+    id=$(wait_window "$calculator")
+    click_information "$id" "$scale"
+    info=$(wait_window "$information")
+    sleep 0.5
+    bars=$(/usr/bin/python3 "$here/scrollbars.py" "$calculator" "$information")
+    echo "scale $scale: $(client_geometry "$id"), $(client_geometry "$info")"
+    grep -qv $'\t0$' <<<"$bars" && fail "scroll bars at $scale: $bars"
+    if [ "$scale" = 1.5 ]; then
+      # The count is real: smaller than its texts, the window scrolls.
+      xdotool windowsize --sync "$info" 300 300
+      sleep 0.5
+      bars=$(/usr/bin/python3 "$here/scrollbars.py" "$information")
+      grep -q $'\t[12]$' <<<"$bars" || fail "no scroll bars in a small window: $bars"
+    fi
+    kill -TERM "$program_pid"
+    wait_exit "$program_pid" 10
+  done
   ;;
 *)
   fail "unknown case $case_name"
