@@ -8,6 +8,7 @@
 #include "ui/Design.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
+#include "ui/Palette.h"
 #include "ui/Placement.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rechner_InfoU.h"
@@ -29,6 +30,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     ui.setupUi(this);
+    setPalette(ui::WindowPalette());
     ui::ApplyDesign(this);
     new ui::RadioGroup({ui.RadioButton3, ui.RadioButton1, ui.RadioButton2}, ui.PanelPflegestufe);
     move(170, 166);

@@ -5,6 +5,7 @@
 
 #include "ui/Design.h"
 #include "ui/Guard.h"
+#include "ui/Palette.h"
 #include "ui/Placement.h"
 #include "ui/TaskBar.h"
 
@@ -17,6 +18,7 @@ TForm2::TForm2(QWidget *owner)
                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    setPalette(ui::WindowPalette());
     ui::ApplyDesign(this);
     move(738, 172);
     ui::KeepDesignedSizeWhole(this);
