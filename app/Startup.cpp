@@ -10,6 +10,7 @@
 #include "app/ErrorReport.h"
 #include "app/ShowCommand.h"
 #include "app/Title.h"
+#include "app/ToolkitTexts.h"
 #include "calc/AmountText.h"
 #include "calc/FloatMode.h"
 #include "ui/Accessibility.h"
@@ -40,6 +41,7 @@ int RunWindows(Application &application)
 {
     const QString title = TitleFromProgramPath(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(title);
+    InstallToolkitTranslation();
     // The name of the installed desktop entry, which gives the task bar the
     // title and the icon; WM_CLASS stays the title.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quendris.Rechner"));

@@ -1,12 +1,16 @@
 // The windows under the desktop's settings: a dark or high-contrast colour
-// theme.
+// theme, and the toolkit's own texts.
 #include <QApplication>
+#include <QMenu>
 #include <QPalette>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <map>
 
 #include "Harness.h"
+#include "app/Application.h"
+#include "app/Startup.h"
 
 namespace test {
 namespace {
@@ -148,6 +152,41 @@ TEST(DesktopTheme, BothWindowsHaveOnePaletteWhateverTheTheme)
                 EXPECT_EQ(palette.color(group, r), palettes[0].color(group, r)) << "role " << role << ", group " << group;
         }
     }
+}
+
+// The program as started, with the edit field's context menu opened once.
+TEST(ToolkitTexts, EditMenuIsGerman)
+{
+    QStringList items;
+    bool opened = false;
+    QTimer hand;
+    hand.setInterval(10);
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        if (Form1 == nullptr || !Form1->isVisible())
+            return;
+        if (!opened) {
+            opened = true;
+            QWidget *edit = Form1->ui.EditPDRechnung;
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(edit, &event);
+            return;
+        }
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                items << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        }
+        menu->close();
+        hand.stop();
+        QTimer::singleShot(0, Form1, [] { Form1->close(); });
+    });
+    hand.start();
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(app::StartAndRun(*static_cast<app::Application *>(qApp)), 0);
+    EXPECT_TRUE(items.contains(QStringLiteral("Einfügen"))) << items.join(", ").toStdString();
+    EXPECT_FALSE(items.contains(QStringLiteral("Paste"))) << items.join(", ").toStdString();
 }
 
 }  // namespace
