@@ -96,10 +96,10 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
     return QApplication::eventFilter(watched, event);
 }
 
-// The windows go down and come back minimised rather than hidden: an X11
-// window manager iconifies the transients of a window together with it and
-// restores them with it, and hiding them behind its back would leave it
-// with a withdrawn window to restore. Where a window manager does it
+// The program's own rule for its windows: the window manager leaves the
+// information window alone, since it is not transient for the calculator.
+// They go down minimised rather than hidden, keeping their place, size and
+// state, and come back with the calculator. Where a window manager does it
 // already, these calls change nothing.
 void Application::minimiseFamily()
 {

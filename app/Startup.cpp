@@ -11,6 +11,7 @@
 #include "app/ErrorReport.h"
 #include "app/ShowCommand.h"
 #include "app/Title.h"
+#include "app/ToolkitTexts.h"
 #include "calc/AmountText.h"
 #include "calc/FloatMode.h"
 #include "ui/Accessibility.h"
@@ -41,6 +42,7 @@ int RunWindows(Application &application)
 {
     const QString title = TitleFromProgramPath(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(title);
+    InstallToolkitTranslation();
     // The name of the installed desktop entry, which gives the task bar the
     // title and the icon; WM_CLASS stays the title.
     QGuiApplication::setDesktopFileName(QStringLiteral(RECHNER_APP_ID));
@@ -51,9 +53,11 @@ int RunWindows(Application &application)
 
     auto form1 = std::make_unique<TForm1>();
     Form1 = form1.get();
+    // The task bar's label where it reads the icon name rather than the title.
+    Form1->setWindowIconText(title);
     application.setMainWindow(Form1);
-    // Owned by the calculator window: transient for it, so both share one
-    // task-bar entry, and destroyed with it.
+    // Owned by the calculator window and destroyed with it; it keeps off
+    // the task bar, so that the calculator's entry stands for both.
     Form2 = new TForm2(Form1);
 
     ShowMainWindow(Form1, StartupShowCommand());

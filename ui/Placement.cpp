@@ -23,4 +23,9 @@ void FollowToMonitorOf(QWidget *window, const QWidget *active)
     window->move(MovedToMonitor(window->frameGeometry(), window->screen()->geometry(), active->screen()->geometry()));
 }
 
+void KeepDesignedSizeWhole(QWidget *window)
+{
+    window->setBaseSize(window->size());
+}
+
 }  // namespace ui

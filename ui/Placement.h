@@ -1,5 +1,5 @@
 // Where a window reappears when the window the user works in lies on
-// another monitor.
+// another monitor, and what keeps its size whole on a scaled screen.
 #pragma once
 
 class QPoint;
@@ -21,5 +21,14 @@ QPoint MovedToMonitor(const QRect &frame, const QRect &from, const QRect &to);
 // Moves window to the monitor of active before it is shown, when they
 // differ.
 void FollowToMonitorOf(QWidget *window, const QWidget *active);
+
+// Keeps the designed client size of window whole on a scaled screen. An
+// X11 window manager sizes a window in steps of its resize increment, one
+// layout pixel in screen pixels and so 2 at a scale of 1.5, counted from the
+// base size; from a base of 0 it cut the 525 screen pixels of a 350-pixel
+// layout down to 524, and scroll bars showed. Counted from the designed
+// size, that size is a step at every scale. Call it once the window has
+// its designed size.
+void KeepDesignedSizeWhole(QWidget *window);
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/Design.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
+#include "ui/Palette.h"
 #include "ui/Placement.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rechner_InfoU.h"
@@ -30,9 +31,11 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    setPalette(ui::WindowPalette());
     ui::ApplyDesign(this);
     new ui::RadioGroup({ui->RadioButton3, ui->RadioButton1, ui->RadioButton2}, ui->PanelPflegestufe);
     move(170, 166);
+    ui::KeepDesignedSizeWhole(this);
 
     connect(ui->Image1, &ui::Picture::clicked, this,
             [this] { ui::Guarded([this] { ButtonStartClick(ui->Image1); }); });

@@ -1,21 +1,29 @@
 #include "ui/Rechner_InfoU.h"
 #include "ui_Rechner_InfoU.h"
 
+#include <QCloseEvent>
+#include <QShowEvent>
+
 #include "ui/Design.h"
 #include "ui/Guard.h"
+#include "ui/Palette.h"
+#include "ui/Placement.h"
+#include "ui/TaskBar.h"
 
 TForm2 *Form2 = nullptr;
 
-// A dialog-type window is what X11 window managers and task bars treat as
-// transient for its owner; the hints give it the full frame of a window.
+// A window of the normal type: X11 window managers keep a dialog-type
+// window above its owner and iconify it with the owner.
 TForm2::TForm2(QWidget *owner)
-    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
+    setPalette(ui::WindowPalette());
     ui::ApplyDesign(this);
     move(738, 172);
+    ui::KeepDesignedSizeWhole(this);
 
     connect(ui->Label25, &ui::ClickLabel::clicked, this,
             [this] { ui::Guarded([this] { ButtonEnde2Click(ui->Label25); }); });
@@ -25,5 +33,22 @@ TForm2::~TForm2() = default;
 
 void TForm2::ButtonEnde2Click(QObject *)
 {
+    hide();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    // Sent before the window is mapped, each time it is shown.
+    if (!event->spontaneous())
+        ui::KeepOffTaskBar(this);
+    QWidget::showEvent(event);
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    // Refused and hidden instead: an accepted close destroys the native
+    // window, and with it what the window manager knows of it, such as
+    // the normal size of a maximised window.
+    event->ignore();
     hide();
 }

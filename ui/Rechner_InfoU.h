@@ -12,13 +12,20 @@ class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    // A window of its own, transient for owner so that it shares the
-    // owner's task-bar entry. Created hidden.
+    // A top-level window of its own, owned by owner and destroyed with it,
+    // but not transient for it: either may lie in front of the other. It
+    // keeps off the task bar, where the owner's entry stands for both.
+    // Created hidden.
     explicit TForm2(QWidget *owner = nullptr);
     ~TForm2() override;
 
     // Label25: hides the window.
     void ButtonEnde2Click(QObject *sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // The window's own close commands hide it like Label25.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The controls of the stored layout; from outside they are found by

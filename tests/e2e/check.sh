@@ -64,8 +64,6 @@ information-window)
   info=$(wait_window "$information")
   eval "$(xdotool getwindowgeometry --shell "$info")"
   [ "$WIDTH" = 401 ] && [ "$HEIGHT" = 520 ] || fail "information window ${WIDTH}x${HEIGHT}"
-  transient=$(xprop -id "$info" WM_TRANSIENT_FOR)
-  grep -qi "$(printf '0x%x' "$id")" <<<"$transient" || fail "not transient for the calculator: $transient"
   # Minimising the calculator takes the information window along ...
   xdotool windowminimize --sync "$id"
   wait_gone "$information"

@@ -52,7 +52,7 @@ TEST_F(InfoWindow, ClosingLabelAndCloseCommandHideItWithoutEndingTheProgram)
 
     clickPicture(InForm1<ui::Picture>("Image2"));
     ASSERT_TRUE(Form2->isVisible());
-    EXPECT_TRUE(Form2->close());
+    Form2->close();
     EXPECT_FALSE(Form2->isVisible());
 
     clickPicture(InForm1<ui::Picture>("Image2"));
@@ -102,10 +102,10 @@ TEST_F(InfoWindow, MinimisingTheCalculatorTakesItAlong)
     EXPECT_FALSE(Form2->isVisible());
 }
 
-TEST_F(InfoWindow, IsTransientForTheCalculatorAndTakesNoFocus)
+TEST_F(InfoWindow, IsAWindowOfItsOwnOwnedByTheCalculatorAndTakesNoFocus)
 {
     EXPECT_EQ(Form2->parentWidget(), Form1);
-    EXPECT_TRUE(Form2->isWindow());
+    EXPECT_EQ(Form2->windowType(), Qt::Window) << "a dialog would be transient for the calculator";
     for (QWidget *child : Form2->findChildren<QWidget *>())
         EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
 }

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The program among the clients of a real desktop: a window manager
+# (openbox) on a real X server (Xvfb), and what a task bar reads.
+#   desktop.sh CASE PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+case_name=$1
+program=$2
+if [ "$case_name" = scaling ] && [ "${RECHNER_PRIVATE_BUS:-}" != 1 ]; then
+  RECHNER_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+. "$here/xsession.sh"
+
+calculator="Quendris Talvento V4"
+information="Informationen zu den Pflegestufen"
+
+start_program() {
+  "$program" >"$x_tmp/program.log" 2>&1 &
+  program_pid=$!
+  x_pids+=("$program_pid")
+}
+
+# The information picture, at a screen scale (1 unless given); the pause
+# keeps two clicks from making a double click.
+click_information() {
+  sleep 0.5
+  xdotool mousemove --window "$1" $(awk -v s="${2:-1}" 'BEGIN { printf "%d %d", 189 * s, 303 * s }') click 1
+}
+
+# The property whole, before matching: grep -q stopping early would cut
+# xprop off with SIGPIPE, which pipefail counts as a failure.
+property() { xprop "$@" 2>&1 || true; }
+
+# wait_property ID NAME PATTERN: waits until the property matches.
+wait_property() {
+  local i value
+  for i in $(seq 100); do
+    value=$(property -id "$1" "$2")
+    grep -q -- "$3" <<<"$value" && return 0
+    sleep 0.05
+  done
+  fail "$2 of $1 is '$value', expected '$3'"
+}
+
+# The top of the window manager's stacking order.
+topmost() { property -root _NET_CLIENT_LIST_STACKING | awk '{ print $NF }'; }
+
+# wait_topmost ID: waits until the window manager stacks ID on top.
+wait_topmost() {
+  local i want
+  want=$(printf '0x%x' "$1")
+  for i in $(seq 100); do
+    [ "$(topmost)" = "$want" ] && return 0
+    sleep 0.05
+  done
+  fail "on top is $(topmost), expected $want"
+}
+
+client_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y ${WIDTH}x${HEIGHT}"
+}
+
+case "$case_name" in
+taskbar)
+  start_x; start_wm; start_program
+  id=$(wait_window "$calculator")
+  # Off the task bar each time it shows: the window manager drops the
+  # states of a hidden window.
+  for hide in picture close; do
+    click_information "$id"
+    info=$(wait_window "$information")
+    wait_property "$info" _NET_WM_STATE _NET_WM_STATE_SKIP_TASKBAR
+    case $hide in
+    picture) wmctrl -i -a "$id"; wait_topmost "$id"; click_information "$id" ;;
+    close) wmctrl -i -c "$info" ;;
+    esac
+    wait_gone "$information"
+  done
+  # The calculator's entry stands for both, labelled with the application
+  # title where a task bar reads the icon name.
+  grep -q SKIP_TASKBAR <<<"$(property -id "$id" _NET_WM_STATE)" && fail "the calculator is off the task bar"
+  icon_name=$(property -id "$id" _NET_WM_ICON_NAME)
+  grep -q '= "Rechner"$' <<<"$icon_name" || fail "calculator: $icon_name"
+  ;;
+stacking)
+  start_x; start_wm; start_program
+  id=$(wait_window "$calculator")
+  click_information "$id"
+  info=$(wait_window "$information")
+  wait_topmost "$info"
+  # Either window comes in front when activated.
+  wmctrl -i -a "$id"
+  wait_topmost "$id"
+  wmctrl -i -a "$info"
+  wait_topmost "$info"
+  # Minimising the information window minimises it alone.
+  xdotool windowminimize "$info"
+  wait_property "$info" WM_STATE 'window state: Iconic'
+  sleep 0.3
+  wait_property "$id" WM_STATE 'window state: Normal'
+  transient=$(property -id "$info" WM_TRANSIENT_FOR)
+  grep -q 'not found' <<<"$transient" || fail "transient: $transient"
+  ;;
+normal-size)
+  start_x; start_wm; start_program
+  id=$(wait_window "$calculator")
+  click_information "$id"
+  info=$(wait_window "$information")
+  normal=$(client_geometry "$info")
+  [ "${normal##* }" = 401x520 ] || fail "information window first shown at $normal"
+  wmctrl -i -r "$info" -b add,maximized_vert,maximized_horz
+  wait_property "$info" _NET_WM_STATE _NET_WM_STATE_MAXIMIZED_VERT
+  wmctrl -i -c "$info"
+  wait_gone "$information"
+  click_information "$id"
+  info=$(wait_window "$information")
+  wait_property "$info" _NET_WM_STATE _NET_WM_STATE_MAXIMIZED_VERT
+  wmctrl -i -r "$info" -b remove,maximized_vert,maximized_horz
+  for i in $(seq 100); do
+    [ "$(client_geometry "$info")" = "$normal" ] && break
+    sleep 0.05
+  done
+  [ "$(client_geometry "$info")" = "$normal" ] || fail "restored to $(client_geometry "$info"), expected $normal"
+  ;;
+scaling)
+  start_x 2400x1800; start_wm
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
+  x_pids+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  for scale in 1.25 1.5 1.75; do
+    QT_SCALE_FACTOR=$scale start_program
+    id=$(wait_window "$calculator")
+    click_information "$id" "$scale"
+    info=$(wait_window "$information")
+    sleep 0.5
+    bars=$(/usr/bin/python3 "$here/scrollbars.py" "$calculator" "$information")
+    echo "scale $scale: $(client_geometry "$id"), $(client_geometry "$info")"
+    grep -qv $'\t0$' <<<"$bars" && fail "scroll bars at $scale: $bars"
+    if [ "$scale" = 1.5 ]; then
+      # The count is real: smaller than its texts, the window scrolls.
+      xdotool windowsize --sync "$info" 300 300
+      sleep 0.5
+      bars=$(/usr/bin/python3 "$here/scrollbars.py" "$information")
+      grep -q $'\t[12]$' <<<"$bars" || fail "no scroll bars in a small window: $bars"
+    fi
+    kill -TERM "$program_pid"
+    wait_exit "$program_pid" 10
+  done
+  ;;
+*)
+  fail "unknown case $case_name"
+  ;;
+esac
+echo "ok: $case_name"
