@@ -21,7 +21,7 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 }  // namespace
@@ -47,7 +47,8 @@ void KeepOffTaskBar(QWidget *window)
         connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
         const auto *begin = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-        states.assign(begin, begin + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
+        const auto bytes = static_cast<std::size_t>(xcb_get_property_value_length(reply.get()));
+        states.assign(begin, begin + bytes / sizeof(xcb_atom_t));
     }
     if (std::find(states.begin(), states.end(), skip) != states.end())
         return;
