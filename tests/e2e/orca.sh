@@ -39,16 +39,27 @@ AddVoice "en" "MALE1" "silent"
 AddVoice "de" "MALE1" "silent"
 CONF
 
+# within SECONDS COMMAND...: runs COMMAND until it succeeds, for at most
+# SECONDS (wall-clock: on a busy machine each try takes its time).
+within() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
 orca_pid=
 speechd_pid=
 # Orca first, while the speech server it talks to is still there; whatever
 # does not end on TERM within ten seconds is killed.
 stop_readers() {
-  local pid i
+  local pid
   for pid in $orca_pid $speechd_pid; do
     kill -TERM "$pid" 2>/dev/null || continue
-    for i in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    kill -KILL "$pid" 2>/dev/null || true
+    within 10 gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   x_cleanup
@@ -63,15 +74,16 @@ transcript() {
 spoken_mark=0
 # mark: what Orca speaks from now on counts for the next expect_spoken.
 mark() { spoken_mark=$(grep -c "SPEECH OUTPUT: " "$orca_log" || true); }
+spoken_since_mark() {
+  local now
+  now=$(grep "SPEECH OUTPUT: " "$orca_log" | tail -n +$((spoken_mark + 1)) || true)
+  grep -qE -- "SPEECH OUTPUT: '$1" <<<"$now"
+}
 # expect_spoken PATTERN WHAT: waits until Orca has spoken, since the mark, an
-# utterance matching the extended regular expression PATTERN.
+# utterance that starts with a match of the extended regular expression
+# PATTERN.
 expect_spoken() {
-  local i now
-  for i in $(seq 400); do
-    now=$(grep "SPEECH OUTPUT: " "$orca_log" | tail -n +$((spoken_mark + 1)) || true)
-    grep -qE -- "SPEECH OUTPUT: '$1" <<<"$now" && return 0
-    sleep 0.05
-  done
+  within 20 spoken_since_mark "$1" && return 0
   transcript
   fail "Orca did not speak '$1' $2"
 }
@@ -84,15 +96,13 @@ socket="$XDG_RUNTIME_DIR/speechd.sock"
 speech-dispatcher --run-single --timeout 0 --config-dir "$speechd_config" --log-dir "$x_tmp" \
   --socket-path "$socket" >"$x_tmp/speechd.out" 2>&1 &
 speechd_pid=$!
-for i in $(seq 200); do [ -S "$socket" ] && break; sleep 0.05; done
-[ -S "$socket" ] || { cat "$x_tmp/speechd.out" "$x_tmp"/speech-dispatcher.log 2>/dev/null; fail "speech-dispatcher did not start"; }
+within 20 test -S "$socket" || { cat "$x_tmp/speechd.out" "$x_tmp"/speech-dispatcher.log 2>/dev/null; fail "speech-dispatcher did not start"; }
 export SPEECHD_ADDRESS="unix_socket:$socket"
 
 : >"$orca_log"
 "$python" "$here/orca_run.py" "$HOME/orca" "$orca_log" >"$x_tmp/orca.out" 2>&1 &
 orca_pid=$!
-for i in $(seq 400); do grep -q "SPEECH OUTPUT: 'Screen reader on" "$orca_log" && break; sleep 0.05; done
-grep -q "SPEECH OUTPUT: 'Screen reader on" "$orca_log" || { cat "$x_tmp/orca.out"; fail "Orca did not start"; }
+within 30 grep -q "SPEECH OUTPUT: 'Screen reader on" "$orca_log" || { cat "$x_tmp/orca.out"; fail "Orca did not start"; }
 if grep -q "Speech Dispatcher service failed to connect" "$orca_log"; then
   cat "$x_tmp/orca.out"; fail "Orca did not reach speech-dispatcher"
 fi
@@ -119,11 +129,11 @@ xdotool mousemove $("$python" "$here/orca_probe.py" center berechnen) click 1
 expect_spoken "240[ .']" "for the new result after 'berechnen'"
 "$python" "$here/orca_probe.py" focused "Rechnungsbetrag in Euro" || fail "'berechnen' moved the focus"
 
-# The result field read whole ("24" for "240" was a fault of the text's
-# attribute runs).
+# The field's text read whole, as Orca reads a focused field: through its
+# attribute runs, which lost the last character ("24 selected").
 mark; xdotool key Tab
 expect_spoken "Anspruch in Euro" "after Tab into the result field"
-expect_spoken "240[ .']" "for the result field's text"
+expect_spoken "240 selected" "for the result field's text"
 
 mark; xdotool key shift+Tab
 expect_spoken "Rechnungsbetrag in Euro" "after Shift+Tab back into the bill field"
@@ -133,6 +143,7 @@ xdotool mousemove $("$python" "$here/orca_probe.py" center berechnen) click 1
 expect_spoken "Rechnungsbetrag vom Pflegedienst muss ein Zahlwert sein!" "for the message box"
 mark; xdotool key Return
 expect_spoken "Quendris Talvento V4" "when the message box closed"
+expect_spoken "abc\\." "for the bill field's text, focused again"
 
 mark
 xdotool mousemove $("$python" "$here/orca_probe.py" center "Informationen zu den Pflegestufen") click 1
