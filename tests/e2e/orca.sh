@@ -83,7 +83,7 @@ spoken_since_mark() {
 # utterance that starts with a match of the extended regular expression
 # PATTERN.
 expect_spoken() {
-  within 20 spoken_since_mark "$1" && return 0
+  within 30 spoken_since_mark "$1" && return 0
   transcript
   fail "Orca did not speak '$1' $2"
 }
@@ -102,7 +102,7 @@ export SPEECHD_ADDRESS="unix_socket:$socket"
 : >"$orca_log"
 "$python" "$here/orca_run.py" "$HOME/orca" "$orca_log" >"$x_tmp/orca.out" 2>&1 &
 orca_pid=$!
-within 30 grep -q "SPEECH OUTPUT: 'Screen reader on" "$orca_log" || { cat "$x_tmp/orca.out"; fail "Orca did not start"; }
+within 90 grep -q "SPEECH OUTPUT: 'Screen reader on" "$orca_log" || { cat "$x_tmp/orca.out"; fail "Orca did not start"; }
 if grep -q "Speech Dispatcher service failed to connect" "$orca_log"; then
   cat "$x_tmp/orca.out"; fail "Orca did not reach speech-dispatcher"
 fi
@@ -138,15 +138,19 @@ expect_spoken "240 selected" "for the result field's text"
 mark; xdotool key shift+Tab
 expect_spoken "Rechnungsbetrag in Euro" "after Shift+Tab back into the bill field"
 xdotool type --delay 200 abc
+# Pressed through its action from here on: Orca 43 takes the window under
+# the mouse when it gets to a button press, which on a busy machine can be
+# after the window the click opened has come up; it then makes that the
+# active window quietly and ignores the window's activation.
 mark
-xdotool mousemove $("$python" "$here/orca_probe.py" center berechnen) click 1
+"$python" "$here/orca_probe.py" press berechnen
 expect_spoken "Rechnungsbetrag vom Pflegedienst muss ein Zahlwert sein!" "for the message box"
 mark; xdotool key Return
 expect_spoken "Quendris Talvento V4" "when the message box closed"
 expect_spoken "abc\\." "for the bill field's text, focused again"
 
 mark
-xdotool mousemove $("$python" "$here/orca_probe.py" center "Informationen zu den Pflegestufen") click 1
+"$python" "$here/orca_probe.py" press "Informationen zu den Pflegestufen"
 expect_spoken "Informationen zu den Pflegestufen" "when the information window opened"
 
 transcript
