@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -251,19 +252,15 @@ protected:
 // focus change and kept quiet about the field.
 TEST_F(AccessibilityNotices, EnteringTheBillFieldTellsOfTheFocusBeforeTheTextChanges)
 {
-    const struct {
-        const char *how;
-        void (*enter)(Ui::TForm1 &);
-    } ways[] = {
-        {"Tab", [](Ui::TForm1 &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
-        {"click", [](Ui::TForm1 &form) { QTest::mouseClick(form.EditPDRechnung, Qt::LeftButton); }},
-    };
-    for (const auto &way : ways) {
-        SCOPED_TRACE(way.how);
+    for (const bool byTab : {true, false}) {
+        SCOPED_TRACE(byTab ? "Tab" : "click");
         f().RadioButton1->setFocus(Qt::OtherFocusReason);
         f().EditPDRechnung->setText("0,00");
         Notices notices;
-        way.enter(f());
+        if (byTab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            QTest::mouseClick(f().EditPDRechnung, Qt::LeftButton);
         EXPECT_EQ(QApplication::focusWidget(), f().EditPDRechnung);
         EXPECT_EQ(f().EditPDRechnung->text(), "");
         const int focus = Notices::first(f().EditPDRechnung, {QAccessible::Focus});
