@@ -54,8 +54,10 @@ gone() { ! kill -0 "$1" 2>/dev/null; }
 orca_pid=
 speechd_pid=
 # Orca first, while the speech server it talks to is still there; whatever
-# does not end on TERM within ten seconds is killed.
+# does not end on TERM within ten seconds is killed. A failing step here
+# must not leave the rest running.
 stop_readers() {
+  set +e
   local pid
   for pid in $orca_pid $speechd_pid; do
     kill -TERM "$pid" 2>/dev/null || continue
