@@ -1,7 +1,16 @@
 #include "ui/Accessibility.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QValidator>
+#include <utility>
+#include <vector>
 
 #include "ui/ClickLabel.h"
 #include "ui/Picture.h"
@@ -54,18 +63,374 @@ public:
     }
 };
 
-QAccessibleInterface *Factory(const QString &, QObject *object)
+// What a window last announced. A child object of the window, not a
+// widget: it takes no room and no focus, and only the accessibility tree
+// shows it.
+class Notice : public QObject {
+public:
+    explicit Notice(QWidget *window)
+        : QObject(window)
+    {
+    }
+
+    QString name;
+    QString message;
+    bool shown = false;
+};
+
+Notice *NoticeOf(QWidget *window)
 {
-    if (qobject_cast<Picture *>(object) == nullptr && qobject_cast<ClickLabel *>(object) == nullptr)
-        return nullptr;
-    return new Control(static_cast<QWidget *>(object));
+    for (QObject *child : window->children())
+        if (auto *notice = dynamic_cast<Notice *>(child))
+            return notice;
+    return nullptr;
 }
 
+class NoticeInterface : public QAccessibleObject {
+public:
+    explicit NoticeInterface(Notice *notice)
+        : QAccessibleObject(notice)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *notice = static_cast<const Notice *>(object());
+        switch (t) {
+        case QAccessible::Name:
+            return notice->name;
+        case QAccessible::Description:
+            return notice->message;
+        default:
+            return QString();
+        }
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !static_cast<const Notice *>(object())->shown;
+        return state;
+    }
+};
+
+// A top-level window; its notice, once there is one, is its last child.
+class Window : public QAccessibleWidget {
+public:
+    explicit Window(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Window)
+    {
+    }
+
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + (NoticeOf(widget()) != nullptr ? 1 : 0);
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        Notice *notice = NoticeOf(widget());
+        return index == widgets && notice != nullptr ? QAccessible::queryAccessibleInterface(notice) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child != nullptr && child->object() != nullptr && child->object() == NoticeOf(widget()))
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+};
+
+// Qt's own interface for a line edit reports each character offset as an
+// empty run of text attributes (start == end == offset); a screen reader
+// that joins the runs to read the text loses its last character. This one
+// reports a single run over the whole text and takes everything else from
+// the field's public interface.
+class EditField : public QAccessibleWidget,
+                  public QAccessibleTextInterface,
+                  public QAccessibleEditableTextInterface {
+public:
+    explicit EditField(QLineEdit *edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (edit()->isReadOnly())
+            state.readOnly = true;
+        else
+            state.editable = true;
+        if (edit()->echoMode() != QLineEdit::Normal)
+            state.passwordEdit = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        QString candidate = text;
+        int position = 0;
+        if (edit()->validator() != nullptr
+            && edit()->validator()->validate(candidate, position) != QValidator::Acceptable)
+            return;
+        edit()->setText(candidate);
+    }
+
+    // Text
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        // The field draws all its text in one font and colour.
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+
+    QRect characterRect(int offset) const override;
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+
+    // Editable text: text set this way is the program's, as with setText.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        edit()->setText(edit()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+
+    QString shown() const { return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : edit()->displayText(); }
+};
+
+// The field maps a point to the caret position nearest to it, so the
+// position after a character is nearest from the middle of that character
+// on; that middle is found by bisection over the field's coordinates,
+// which takes the field's margins and horizontal scrolling into account.
+QRect EditField::characterRect(int offset) const
+{
+    const QString all = shown();
+    if (offset < 0 || offset >= all.size())
+        return QRect();
+    const QFontMetrics metrics(edit()->font());
+    const int width = metrics.horizontalAdvance(all.mid(offset, 1));
+    const int reach = metrics.horizontalAdvance(all) + edit()->width();
+    const int y = edit()->height() / 2;
+    int low = -reach;
+    int high = reach;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (edit()->cursorPositionAt(QPoint(middle, y)) > offset)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    if (edit()->cursorPositionAt(QPoint(low, y)) <= offset)
+        return QRect();
+    const QRect local(low - width / 2, (edit()->height() - metrics.height()) / 2, width, metrics.height());
+    return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+}
+
+// The factory is asked once per class of an object, most derived first,
+// and before Qt's own factory.
+QAccessibleInterface *Factory(const QString &className, QObject *object)
+{
+    if (auto *notice = dynamic_cast<Notice *>(object))
+        return new NoticeInterface(notice);
+    if (object == nullptr || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (qobject_cast<Picture *>(object) != nullptr || qobject_cast<ClickLabel *>(object) != nullptr)
+        return new Control(widget);
+    if (className == QLatin1String("QLineEdit"))
+        return new EditField(static_cast<QLineEdit *>(widget));
+    // Qt calls a plain frame a border, which AT-SPI turns into a frame:
+    // the role of a top-level window.
+    if (className == QLatin1String("QFrame"))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    // Qt gives a plain top-level widget the role of a window's client area.
+    if (className == QLatin1String("QWidget") && widget->isWindow()) {
+        if (qobject_cast<QDialog *>(widget) != nullptr)
+            return new QAccessibleWidget(widget, QAccessible::Dialog);
+        return new Window(widget);
+    }
+    return nullptr;
+}
+
+// The calls of AfterFocusChange, held until the next input event or the
+// return to the event loop.
+class FocusFollowers : public QObject {
+public:
+    static FocusFollowers *instance()
+    {
+        static QPointer<FocusFollowers> followers;
+        if (followers.isNull())
+            followers = new FocusFollowers(qApp);
+        return followers;
+    }
+
+    void add(QObject *context, std::function<void()> call)
+    {
+        if (pending.empty()) {
+            qApp->installEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+        }
+        pending.emplace_back(context, std::move(call));
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+            run();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    void run()
+    {
+        qApp->removeEventFilter(this);
+        // A call may start another focus change, and with it a new round.
+        const auto calls = std::exchange(pending, {});
+        for (const auto &[context, call] : calls)
+            if (!context.isNull())
+                call();
+    }
+
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> pending;
+};
+
 }  // namespace
+
+void AfterFocusChange(QObject *context, std::function<void()> call)
+{
+    FocusFollowers::instance()->add(context, std::move(call));
+}
 
 void InstallAccessibility()
 {
     QAccessible::installFactory(Factory);
+}
+
+void AnnounceChange(QWidget *field)
+{
+    QWidget *window = field->window();
+    Notice *notice = NoticeOf(window);
+    const bool created = notice == nullptr;
+    if (created)
+        notice = new Notice(window);
+    if (notice->shown) {
+        notice->shown = false;
+        QAccessibleEvent hidden(notice, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+    }
+    if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field))
+        notice->name = face->text(QAccessible::Name);
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        notice->message = edit->text();
+    if (created) {
+        QAccessibleEvent made(notice, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&made);
+    }
+    notice->shown = true;
+    QAccessibleEvent shownEvent(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shownEvent);
 }
 
 }  // namespace ui

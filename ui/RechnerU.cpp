@@ -1,11 +1,11 @@
 #include "ui/RechnerU.h"
 #include "ui_RechnerU.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
+#include "ui/Accessibility.h"
 #include "ui/Design.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -41,10 +41,14 @@ TForm1::TForm1(QWidget *parent)
             [this] { ui::Guarded([this] { ButtonStartClick(ui->Image1); }); });
     connect(ui->Image2, &ui::Picture::clicked, this,
             [this] { ui::Guarded([this] { Panel1Click(ui->Image2); }); });
-    connect(ui->EditPDRechnung, &ui::LimitedEdit::entered, this,
-            [this] { ui::Guarded([this] { EditPDRechnungEnter(ui->EditPDRechnung); }); });
-    connect(ui->EditAusgabe, &ui::LimitedEdit::entered, this,
-            [this] { ui::Guarded([this] { EditPDRechnungEnter(ui->EditAusgabe); }); });
+    // The entry handler changes the bill field's text. A screen reader that
+    // sees that before it hears of the new focus takes the change for the
+    // focus change and then keeps quiet about the focus, so the handler
+    // runs once Qt has told of the focus.
+    for (ui::LimitedEdit *field : {ui->EditPDRechnung, ui->EditAusgabe})
+        connect(field, &ui::LimitedEdit::entered, this, [this, field] {
+            ui::AfterFocusChange(this, [this, field] { ui::Guarded([this, field] { EditPDRechnungEnter(field); }); });
+        });
 }
 
 TForm1::~TForm1() = default;
@@ -73,10 +77,9 @@ void TForm1::ButtonStartClick(QObject *)
     const calc::Amount allowance = calc::RoundToCents(calc::ComputeAllowance(level, bill));
     const QString result = QString::fromStdString(calc::FormatAmount(allowance));
     ui->EditAusgabe->setTextInFull(result);
-    // Announced, so that a screen reader reads the new result even though
-    // the focus stays where it was.
-    QAccessibleValueChangeEvent changed(ui->EditAusgabe, result);
-    QAccessible::updateAccessibility(&changed);
+    // A screen reader reads changes of the focused control only; the focus
+    // stays where it was, mostly in the bill field.
+    ui::AnnounceChange(ui->EditAusgabe);
 }
 
 void TForm1::EditPDRechnungEnter(QObject *)

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The window tests that follow the notices Qt sends to assistive technology,
+# which it sends only with an accessibility bridge: on a real X server, with
+# the AT-SPI bus of a private D-Bus session.   notices.sh UI_TESTS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${RECHNER_PRIVATE_BUS:-}" != 1 ]; then
+  RECHNER_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+. "$here/xsession.sh"
+start_x
+start_wm
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
+x_pids+=($!)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb RECHNER_NOTICES_REQUIRED=1
+"$1" --gtest_filter='AccessibilityNotices.*'
