@@ -4,6 +4,7 @@
 // panels, two line edits and three radio buttons, and the three pictures
 // decoded with libjpeg and shown in labels. Nothing is clickable and there is
 // no second window: it is what any Qt program showing this window pays.
+// Like the program, it keeps one fixed palette whatever the desktop's theme.
 //
 // The fonts are the ones the program maps its layout's families to
 // (Liberation Sans and Liberation Sans Narrow), asked for by name.
@@ -19,6 +20,8 @@
 
 #include <cstdio>
 #include <jpeglib.h>
+
+#include "ui/Palette.h"
 
 namespace {
 
@@ -132,6 +135,7 @@ int main(int argc, char **argv)
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Quendris Talvento V4"));
+    window.setPalette(ui::WindowPalette());
     window.setFont(Font(sans, 11, false));
     SetWhite(&window);
 

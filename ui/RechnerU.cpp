@@ -30,8 +30,9 @@ void SetFill(QWidget *widget, const QColor &colour)
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
-    ui->setupUi(this);
+    // Before the controls exist, so that they take it as they are made.
     setPalette(ui::WindowPalette());
+    ui->setupUi(this);
     ui::ApplyDesign(this);
     new ui::RadioGroup({ui->RadioButton3, ui->RadioButton1, ui->RadioButton2}, ui->PanelPflegestufe);
     move(170, 166);

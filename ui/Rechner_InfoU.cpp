@@ -19,8 +19,9 @@ TForm2::TForm2(QWidget *owner)
                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm2>())
 {
-    ui->setupUi(this);
+    // Before the controls exist, so that they take it as they are made.
     setPalette(ui::WindowPalette());
+    ui->setupUi(this);
     ui::ApplyDesign(this);
     move(738, 172);
     ui::KeepDesignedSizeWhole(this);
