@@ -1,45 +1,12 @@
 """Reads the calculator through the AT-SPI bus, as a screen reader does, and
 presses "berechnen" there. Run by atspi.sh inside a private session bus."""
 import os
-import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(find, what, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    fail("no " + what)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "Rechner":
-            return app
-    return None
-
-
-def find(root, name, role):
-    return pyatspi.findDescendant(root, lambda n: n.name == name and n.getRole() == role)
-
-
-def window(app, title):
-    for child in app:
-        if child is not None and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
-            return child
-    return None
+from atspi_common import application, fail, find, wait_for, window
 
 
 def main():

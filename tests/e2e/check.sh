@@ -7,15 +7,6 @@ here=$(dirname "$0")
 case_name=$1
 program=$2
 
-calculator="Quendris Talvento V4"
-information="Informationen zu den Pflegestufen"
-
-start_program() {
-  "$program" >"$x_tmp/program.log" 2>&1 &
-  program_pid=$!
-  x_pids+=("$program_pid")
-}
-
 case "$case_name" in
 maps)
   start_x; start_wm; start_program

@@ -11,15 +11,6 @@ if [ "$case_name" = scaling ] && [ "${RECHNER_PRIVATE_BUS:-}" != 1 ]; then
 fi
 . "$here/xsession.sh"
 
-calculator="Quendris Talvento V4"
-information="Informationen zu den Pflegestufen"
-
-start_program() {
-  "$program" >"$x_tmp/program.log" 2>&1 &
-  program_pid=$!
-  x_pids+=("$program_pid")
-}
-
 # The information picture, at a screen scale (1 unless given); the pause
 # keeps two clicks from making a double click.
 click_information() {

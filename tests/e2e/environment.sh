@@ -10,16 +10,6 @@ case_name=$1
 program=$2
 grab=${3:-}
 
-calculator="Quendris Talvento V4"
-information="Informationen zu den Pflegestufen"
-
-# start_program [ARG...]: the program in the background, its output kept.
-start_program() {
-  "$program" "$@" >"$x_tmp/program.log" 2>&1 &
-  program_pid=$!
-  x_pids+=("$program_pid")
-}
-
 # wait_caught PID: until the process has its handlers for SIGTERM and
 # SIGHUP (bits 15 and 1 of SigCgt). Neither ignored nor merely blocked.
 wait_caught() {

@@ -1,50 +1,15 @@
 """Finds the calculator on the AT-SPI bus, chooses care level 2, presses
 "berechnen" there and waits for the result. Run by wayland.sh inside a
 private session bus."""
-import sys
-import time
-
 import pyatspi
 from gi.repository import GLib
 
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(find, what, seconds=15):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    fail("no " + what)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Rechner":
-            return app
-    return None
-
-
-def calculator_window(app):
-    for child in app:
-        if (child is not None and child.name == "Quendris Talvento V4"
-                and child.getState().contains(pyatspi.STATE_SHOWING)):
-            return child
-    return None
-
-
-def find(root, name, role):
-    return pyatspi.findDescendant(root, lambda n: n.name == name and n.getRole() == role)
+from atspi_common import application, fail, find, wait_for, window
 
 
 def main():
-    app = wait_for(application, "application 'Rechner' on the bus")
-    frame = wait_for(lambda: calculator_window(app), "calculator window showing")
+    app = wait_for(application, "application 'Rechner' on the bus", seconds=15)
+    frame = wait_for(lambda: window(app, "Quendris Talvento V4"), "calculator window showing", seconds=15)
 
     level = find(frame, "Pflegestufe 2", pyatspi.ROLE_RADIO_BUTTON)
     press_button = find(frame, "berechnen", pyatspi.ROLE_PUSH_BUTTON)
@@ -57,7 +22,7 @@ def main():
     # Care level 2 and the initial bill "0,00": the level's whole allowance.
     level.queryAction().doAction(0)
     wait_for(lambda: True if level.getState().contains(pyatspi.STATE_CHECKED) else None,
-             "check of 'Pflegestufe 2'")
+             "check of 'Pflegestufe 2'", seconds=15)
     press_button.queryAction().doAction(0)
     result = result_field.queryText()
     context = GLib.MainContext.default()
@@ -67,7 +32,7 @@ def main():
             context.iteration(False)
         return result.getText(0, -1) or None
 
-    text = wait_for(calculated, "result after pressing 'berechnen'")
+    text = wait_for(calculated, "result after pressing 'berechnen'", seconds=15)
     if text != "440":
         fail("the result field reads %r, expected '440'" % text)
     print("pressed 'berechnen' for care level 2: the result field reads %r" % text)

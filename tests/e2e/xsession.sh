@@ -81,4 +81,16 @@ wait_exit() {
   kill -KILL "$pid" 2>/dev/null
 }
 
+# The titles of the program's two windows.
+calculator="Quendris Talvento V4"
+information="Informationen zu den Pflegestufen"
+
+# start_program [ARGUMENT...]: starts $program in the background, its output
+# in $x_tmp/program.log; sets program_pid, and the session ends it.
+start_program() {
+  "$program" "$@" >"$x_tmp/program.log" 2>&1 &
+  program_pid=$!
+  x_pids+=("$program_pid")
+}
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
