@@ -3,9 +3,7 @@
 # in a private D-Bus session:   atspi.sh PROGRAM LOCALE_DIR CORE_RESULT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${RECHNER_PRIVATE_BUS:-}" != 1 ]; then
-  RECHNER_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+. "$here/private-bus.sh"
 . "$here/xsession.sh"
 program=$1
 locales=$2

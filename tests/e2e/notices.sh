@@ -4,9 +4,7 @@
 # the AT-SPI bus of a private D-Bus session.   notices.sh UI_TESTS
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${RECHNER_PRIVATE_BUS:-}" != 1 ]; then
-  RECHNER_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+. "$here/private-bus.sh"
 . "$here/xsession.sh"
 start_x
 start_wm

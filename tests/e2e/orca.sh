@@ -6,9 +6,7 @@
 # speech going to ALSA's null device.   orca.sh PROGRAM LOCALE_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${RECHNER_PRIVATE_BUS:-}" != 1 ]; then
-  RECHNER_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+. "$here/private-bus.sh"
 . "$here/xsession.sh"
 program=$1
 locales=$2

@@ -5,9 +5,7 @@
 # ends on SIGTERM with exit status 0, having written nothing to stderr.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${RECHNER_PRIVATE_BUS:-}" != 1 ]; then
-  RECHNER_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+. "$here/private-bus.sh"
 # For its helpers and clean-up; no X server is started.
 . "$here/xsession.sh"
 program=$1
