@@ -107,6 +107,16 @@ if grep -q "Speech Dispatcher service failed to connect" "$orca_log"; then
   cat "$x_tmp/orca.out"; fail "Orca did not reach speech-dispatcher"
 fi
 
+# Under LeakSanitizer: Qt's AT-SPI bridge keeps a copy of every key event
+# until the screen reader has answered for it, and a copy still waiting when
+# the program ends is never freed. Only here is a screen reader answering;
+# the suppression is this check's alone, on top of the run's own list.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+  suppressions=$(tr ':' '\n' <<<"$LSAN_OPTIONS" | sed -n 's/^suppressions=//p' | tail -n 1)
+  { [ -z "$suppressions" ] || cat "$suppressions"; echo "leak:libQt6Gui.so"; } >"$x_tmp/lsan.supp"
+  export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$x_tmp/lsan.supp"
+fi
+
 # The program: Qt asks the session whether a screen reader wants it.
 mark
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LOCPATH="$locales" LC_ALL=de_DE.UTF-8 "$program" >"$x_tmp/program.log" 2>&1 &
@@ -157,5 +167,5 @@ transcript
 if grep "qt.accessibility" "$x_tmp/program.log"; then fail "the program warned on stderr"; fi
 kill -TERM "$program_pid"
 wait_exit "$program_pid" 10
-[ "$exit_status" = 0 ] || fail "the program ended with '$exit_status'"
+[ "$exit_status" = 0 ] || { tail -n 60 "$x_tmp/program.log" >&2; fail "the program ended with '$exit_status'"; }
 echo "ok: orca"
