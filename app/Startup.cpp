@@ -83,7 +83,7 @@ int RunProgram(int &argc, char **argv)
     calc::ReadDecimalSeparator();
     // The program takes no command line, and Qt's own options (-platform,
     // -style, -qwindowtitle ...) would change it: Qt sees the name alone.
-    static char fallbackName[] = "Rechner";
+    static char fallbackName[] = RECHNER_PROGRAM;
     static char *toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     static int toolkitArgc = 1;
     WatchDisplay();
