@@ -1,6 +1,7 @@
 // The windows under the desktop's settings: a dark or high-contrast colour
 // theme, and the toolkit's own texts.
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPalette>
 #include <QTest>
@@ -154,11 +155,19 @@ TEST(DesktopTheme, BothWindowsHaveOnePaletteWhateverTheTheme)
     }
 }
 
+bool ToolkitTranslationMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/qtbase_de.qm");
+}
+
 // The program as started, with the edit field's context menu opened once.
+// Qt's translation is read when the menu asks for its texts, not before.
 TEST(ToolkitTexts, EditMenuIsGerman)
 {
     QStringList items;
     bool opened = false;
+    bool mappedBeforeMenu = true;
     QTimer hand;
     hand.setInterval(10);
     QObject::connect(&hand, &QTimer::timeout, [&] {
@@ -166,6 +175,7 @@ TEST(ToolkitTexts, EditMenuIsGerman)
             return;
         if (!opened) {
             opened = true;
+            mappedBeforeMenu = ToolkitTranslationMapped();
             QWidget *edit = InForm1<ui::LimitedEdit>("EditPDRechnung");
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(edit, &event);
@@ -187,6 +197,8 @@ TEST(ToolkitTexts, EditMenuIsGerman)
     EXPECT_EQ(app::StartAndRun(*static_cast<app::Application *>(qApp)), 0);
     EXPECT_TRUE(items.contains(QStringLiteral("Einfügen"))) << items.join(", ").toStdString();
     EXPECT_FALSE(items.contains(QStringLiteral("Paste"))) << items.join(", ").toStdString();
+    EXPECT_FALSE(mappedBeforeMenu) << "the shown window needed none of Qt's texts";
+    EXPECT_TRUE(ToolkitTranslationMapped());
 }
 
 }  // namespace
