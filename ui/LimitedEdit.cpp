@@ -11,7 +11,14 @@ namespace ui {
 
 // Every change of the field's text passes through validate(), whatever
 // caused it; that makes it the one place where the limit holds.
+//
+// With a meta-object of its own: Qt asks every child of the field for its
+// class (qobject_cast, findChildren) while the window is made, and
+// QValidator's answer lies in a part of Qt that nothing else at start-up
+// needs loaded.
 class LimitedEdit::Limiter : public QValidator {
+    Q_OBJECT
+
 public:
     explicit Limiter(LimitedEdit *edit)
         : QValidator(edit), edit(edit)
@@ -128,3 +135,5 @@ void LimitedEdit::focusInEvent(QFocusEvent *event)
 }
 
 }  // namespace ui
+
+#include "LimitedEdit.moc"
