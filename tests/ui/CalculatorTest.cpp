@@ -313,19 +313,48 @@ TEST_F(Calculator, LabelsBesideTheControlsDoNothing)
     EXPECT_TRUE(InForm1<QRadioButton>("RadioButton1")->isChecked());
 }
 
-TEST_F(Calculator, ScrollBarsShowWhenTheClientAreaIsSmallerThanTheContent)
+TEST_F(Calculator, ScrollBarsShowOnlyWhileTheWindowIsSmallerThanItsContent)
 {
-    EXPECT_FALSE(InForm1<QScrollArea>("ScrollBox")->verticalScrollBar()->isVisible());
+    auto *box = InForm1<ui::ScrollBox>("ScrollBox");
+    auto *content = InForm1<QWidget>("ClientArea");
+    EXPECT_TRUE(Form1->findChildren<QScrollBar *>().isEmpty()) << "no bar is made at the designed size";
+
     Form1->resize(300, 400);
     QApplication::processEvents();
-    EXPECT_TRUE(InForm1<QScrollArea>("ScrollBox")->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(InForm1<QScrollArea>("ScrollBox")->horizontalScrollBar()->isVisible());
+    QScrollBar *horizontal = box->scrollBar(Qt::Horizontal);
+    QScrollBar *vertical = box->scrollBar(Qt::Vertical);
+    ASSERT_NE(horizontal, nullptr);
+    ASSERT_NE(vertical, nullptr);
+    EXPECT_TRUE(horizontal->isVisible());
+    EXPECT_TRUE(vertical->isVisible());
+    const QSize seen = box->visibleSize();
+    EXPECT_EQ(seen, QSize(300 - vertical->width(), 400 - horizontal->height()));
+    EXPECT_EQ(horizontal->geometry(), QRect(0, seen.height(), seen.width(), horizontal->height()));
+    EXPECT_EQ(vertical->geometry(), QRect(seen.width(), 0, vertical->width(), seen.height()));
+    EXPECT_EQ(horizontal->maximum(), 350 - seen.width());
+    EXPECT_EQ(vertical->maximum(), 605 - seen.height());
+    EXPECT_EQ(horizontal->pageStep(), seen.width());
+    EXPECT_EQ(vertical->pageStep(), seen.height());
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->geometry(), QRect(32, 61, 105, 23)) << "controls never move";
-    InForm1<QScrollArea>("ScrollBox")
-        ->verticalScrollBar()
-        ->setValue(InForm1<QScrollArea>("ScrollBox")->verticalScrollBar()->maximum());
-    EXPECT_EQ(InForm1<QWidget>("ClientArea")->mapTo(Form1, QPoint(0, 605)).y(),
-              InForm1<QScrollArea>("ScrollBox")->viewport()->height());
+
+    // Scrolled to the end, the content's far corner meets the bars, and
+    // the square between the bars hides the content.
+    horizontal->setValue(horizontal->maximum());
+    vertical->setValue(vertical->maximum());
+    EXPECT_EQ(content->mapTo(box, QPoint(350, 605)), QPoint(seen.width(), seen.height()));
+    QWidget *under = box->childAt(seen.width() + 1, seen.height() + 1);
+    ASSERT_NE(under, nullptr);
+    EXPECT_FALSE(under == content || content->isAncestorOf(under));
+    EXPECT_NE(under, horizontal);
+    EXPECT_NE(under, vertical);
+
+    Form1->resize(350, 605);
+    QApplication::processEvents();
+    EXPECT_FALSE(horizontal->isVisible());
+    EXPECT_FALSE(vertical->isVisible());
+    EXPECT_FALSE(under->isVisible());
+    EXPECT_EQ(content->pos(), QPoint(0, 0));
+    EXPECT_EQ(box->visibleSize(), QSize(350, 605));
 }
 
 TEST_F(Calculator, LayoutCarriesTheDesignedControls)

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRect>
-#include <QScrollArea>
 #include <ostream>
 #include <QPointer>
 #include <QString>
@@ -21,6 +20,7 @@
 #include "ui/Picture.h"
 #include "ui/RechnerU.h"
 #include "ui/Rechner_InfoU.h"
+#include "ui/ScrollBox.h"
 
 QT_BEGIN_NAMESPACE
 // Readable failure output for the Qt values the tests compare.
