@@ -4,11 +4,13 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 
 #include "app/Application.h"
 #include "app/DisplayWatch.h"
 #include "app/ErrorReport.h"
+#include "app/FontConfiguration.h"
 #include "app/ShowCommand.h"
 #include "app/Title.h"
 #include "app/ToolkitTexts.h"
@@ -51,6 +53,7 @@ int RunWindows(Application &application)
     ui::InstallAccessibility();
     ui::InstallErrorReport(ReportFailure);
 
+    AwaitFontConfiguration();
     auto form1 = std::make_unique<TForm1>();
     Form1 = form1.get();
     // The task bar's label where it reads the icon name rather than the title.
@@ -79,6 +82,12 @@ int RunProgram(int &argc, char **argv)
         std::fputs(RECHNER_PROGRAM ": keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n", stderr);
         return 1;
     }
+    // One heap for every thread: each thread of its own would reserve 64 MiB
+    // of address space for a few kilobytes, and a process short of address
+    // space (ulimit -v) would fail on the way to its window.
+    mallopt(M_ARENA_MAX, 1);
+    // While the display is reached and the application object made.
+    StartReadingFontConfiguration();
     calc::SetFloatingPointMode();
     calc::ReadDecimalSeparator();
     // The program takes no command line, and Qt's own options (-platform,
