@@ -119,7 +119,7 @@ TEST_P(Themed, EveryTextStandsOutFromItsBackground)
     clickPicture(InForm1<ui::Picture>("Image2"));
     ASSERT_TRUE(Form2->isVisible());
     InForm1<ui::LimitedEdit>("EditAusgabe")->setText("182,78");
-    QApplication::processEvents();  // the scroll areas settle
+    QApplication::processEvents();  // the scroll boxes settle
     ExpectReadable(Form1);
     ExpectReadable(Form2);
 }
