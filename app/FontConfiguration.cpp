@@ -1,9 +1,9 @@
 #include "app/FontConfiguration.h"
 
 #include <csignal>
+#include <cstddef>
 #include <dlfcn.h>
 #include <pthread.h>
-#include <cstddef>
 #include <sys/mman.h>
 
 namespace app {

@@ -3,8 +3,8 @@
 
 namespace app {
 
-// Starts reading fontconfig's configuration and font list on a thread of
-// its own. Reading it is the largest single step of the start-up, and the
+// Starts reading fontconfig's configuration and its font caches on a thread
+// of its own. Reading it is the largest single step of the start-up, and the
 // toolkit needs it only when the first window lays out its first text;
 // until then the connection to the display and the application object are
 // made on the main thread. Where no thread can be started, the toolkit
