@@ -6,8 +6,8 @@ namespace app {
 
 // Installs Qt's own German translation, qtbase_de.qm from Qt's translations
 // directory (Debian's qt6-translations-l10n). One file, opened by its full
-// name and mapped when Qt first asks for one of its texts, without a search
-// by locale. Without it the menus stay English; the program goes on.
+// name and mapped, without a search by locale. Without it the menus stay
+// English; the program goes on.
 void InstallToolkitTranslation();
 
 }  // namespace app

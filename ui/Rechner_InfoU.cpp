@@ -1,6 +1,5 @@
 #include "ui/Rechner_InfoU.h"
 #include "ui_Rechner_InfoU.h"
-#include "ui_Rechner_InfoUControls.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -23,31 +22,15 @@ TForm2::TForm2(QWidget *owner)
     // Before the controls exist, so that they take it as they are made.
     setPalette(ui::WindowPalette());
     ui->setupUi(this);
+    ui::ApplyDesign(this);
     move(738, 172);
     ui::KeepDesignedSizeWhole(this);
+
+    connect(ui->Label25, &ui::ClickLabel::clicked, this,
+            [this] { ui::Guarded([this] { ButtonEnde2Click(ui->Label25); }); });
 }
 
 TForm2::~TForm2() = default;
-
-// Most who start the program never open this window: its texts cost
-// nothing until it shows.
-void TForm2::CreateControls()
-{
-    if (controls != nullptr)
-        return;
-    controls = std::make_unique<Ui::TForm2Controls>();
-    controls->setupUi(ui->ClientArea);
-    ui::ApplyDesign(this);
-    connect(controls->Label25, &ui::ClickLabel::clicked, this,
-            [this] { ui::Guarded([this] { ButtonEnde2Click(controls->Label25); }); });
-}
-
-void TForm2::setVisible(bool visible)
-{
-    if (visible)
-        CreateControls();
-    QWidget::setVisible(visible);
-}
 
 void TForm2::ButtonEnde2Click(QObject *)
 {

@@ -6,7 +6,6 @@
 
 namespace Ui {
 class TForm2;
-class TForm2Controls;
 }
 
 class TForm2 : public QWidget {
@@ -16,16 +15,9 @@ public:
     // A top-level window of its own, owned by owner and destroyed with it,
     // but not transient for it: either may lie in front of the other. It
     // keeps off the task bar, where the owner's entry stands for both.
-    // Created hidden, with its title and designed size; the controls that
-    // fill it come with its first showing.
+    // Created hidden.
     explicit TForm2(QWidget *owner = nullptr);
     ~TForm2() override;
-
-    // Makes the controls now, for whoever needs them before the window
-    // shows; once only.
-    void CreateControls();
-
-    void setVisible(bool visible) override;
 
     // Label25: hides the window.
     void ButtonEnde2Click(QObject *sender);
@@ -36,11 +28,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The controls of the stored layouts, the window's and the one of its
-    // content (null until made); from outside they are found by their
-    // object names.
+    // The controls of the stored layout; from outside they are found by
+    // their object names.
     std::unique_ptr<Ui::TForm2> ui;
-    std::unique_ptr<Ui::TForm2Controls> controls;
 };
 
 extern TForm2 *Form2;

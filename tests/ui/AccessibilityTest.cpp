@@ -89,7 +89,6 @@ TEST_F(Accessibility, PressActionsRunTheClickHandlers)
 // window and looks no further up for the window a control belongs to.
 TEST_F(Accessibility, PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel)
 {
-    Form2->CreateControls();
     for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)}) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_EQ(Of(window)->role(), QAccessible::Window);

@@ -1,7 +1,6 @@
 // The windows under the desktop's settings: a dark or high-contrast colour
 // theme, and the toolkit's own texts.
 #include <QApplication>
-#include <QFile>
 #include <QMenu>
 #include <QPalette>
 #include <QTest>
@@ -155,19 +154,11 @@ TEST(DesktopTheme, BothWindowsHaveOnePaletteWhateverTheTheme)
     }
 }
 
-bool ToolkitTranslationMapped()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/qtbase_de.qm");
-}
-
 // The program as started, with the edit field's context menu opened once.
-// Qt's translation is read when the menu asks for its texts, not before.
 TEST(ToolkitTexts, EditMenuIsGerman)
 {
     QStringList items;
     bool opened = false;
-    bool mappedBeforeMenu = true;
     QTimer hand;
     hand.setInterval(10);
     QObject::connect(&hand, &QTimer::timeout, [&] {
@@ -175,7 +166,6 @@ TEST(ToolkitTexts, EditMenuIsGerman)
             return;
         if (!opened) {
             opened = true;
-            mappedBeforeMenu = ToolkitTranslationMapped();
             QWidget *edit = InForm1<ui::LimitedEdit>("EditPDRechnung");
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(edit, &event);
@@ -197,8 +187,6 @@ TEST(ToolkitTexts, EditMenuIsGerman)
     EXPECT_EQ(app::StartAndRun(*static_cast<app::Application *>(qApp)), 0);
     EXPECT_TRUE(items.contains(QStringLiteral("Einfügen"))) << items.join(", ").toStdString();
     EXPECT_FALSE(items.contains(QStringLiteral("Paste"))) << items.join(", ").toStdString();
-    EXPECT_FALSE(mappedBeforeMenu) << "the shown window needed none of Qt's texts";
-    EXPECT_TRUE(ToolkitTranslationMapped());
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ T *Control(const QWidget *window, const char *name)
 }
 
 // A control of the calculator window (Form1) and of the information window
-// (Form2), by the object name the layout gives it. Form2's controls are made
-// at the first request if the window has not shown yet.
+// (Form2), by the object name the layout gives it.
 template <typename T = QWidget>
 T *InForm1(const char *name)
 {
@@ -64,7 +63,6 @@ T *InForm1(const char *name)
 template <typename T = QWidget>
 T *InForm2(const char *name)
 {
-    Form2->CreateControls();
     return Control<T>(Form2, name);
 }
 

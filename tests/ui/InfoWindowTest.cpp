@@ -29,26 +29,6 @@ TEST_F(InfoWindow, PictureShowsItAtTheDesignedPlaceAndHidesItAgain)
     EXPECT_FALSE(Form2->isVisible());
 }
 
-// Hidden, it is a bare window with its title and designed size, which the
-// placement on another monitor reads; its first showing makes its controls,
-// and every later one shows the same.
-TEST_F(InfoWindow, MakesItsControlsAtItsFirstShowing)
-{
-    EXPECT_EQ(Form2->findChild<QLabel *>(), nullptr);
-    EXPECT_EQ(Form2->size(), QSize(401, 520));
-    EXPECT_EQ(Form2->windowTitle(), "Informationen zu den Pflegestufen");
-
-    clickPicture(InForm1<ui::Picture>("Image2"));
-    QLabel *const label = Form2->findChild<QLabel *>(QStringLiteral("Label1"));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), "Pflegestufe 1");
-    EXPECT_EQ(label->font().pixelSize(), 13) << "its design is applied at that showing";
-    clickPicture(InForm1<ui::Picture>("Image2"));
-    clickPicture(InForm1<ui::Picture>("Image2"));
-    EXPECT_EQ(Form2->findChild<QLabel *>(QStringLiteral("Label1")), label);
-    EXPECT_EQ(Form2->findChildren<QLabel *>().size(), 25);
-}
-
 TEST_F(InfoWindow, ComesBackWhereTheUserLeftIt)
 {
     clickPicture(InForm1<ui::Picture>("Image2"));
@@ -126,7 +106,6 @@ TEST_F(InfoWindow, IsAWindowOfItsOwnOwnedByTheCalculatorAndTakesNoFocus)
 {
     EXPECT_EQ(Form2->parentWidget(), Form1);
     EXPECT_EQ(Form2->windowType(), Qt::Window) << "a dialog would be transient for the calculator";
-    Form2->CreateControls();
     for (QWidget *child : Form2->findChildren<QWidget *>())
         EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
 }
