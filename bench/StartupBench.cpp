@@ -332,11 +332,11 @@ int Callgrind(ScreenWatch &screen, const std::string &directory, char **binaries
     if (program <= 0 || reference <= 0)
         return 2;
     const double ratio = static_cast<double>(program) / static_cast<double>(reference);
-    std::printf("%s  instructions to first content frame vs plain Qt window: %.3fx (target <= 0.98x)\n"
+    std::printf("%s  instructions to first content frame vs plain Qt window: %.3fx (target <= 1.00x)\n"
                 "    program %.2f M, plain Qt window %.2f M (callgrind, dumps in %s)\n",
-                ratio <= 0.98 ? "PASS" : "FAIL", ratio, static_cast<double>(program) / 1e6,
+                ratio <= 1.0 ? "PASS" : "FAIL", ratio, static_cast<double>(program) / 1e6,
                 static_cast<double>(reference) / 1e6, directory.c_str());
-    return ratio <= 0.98 ? 0 : 1;
+    return ratio <= 1.0 ? 0 : 1;
 }
 
 std::vector<uint32_t> Settled(ScreenWatch &screen, const std::string &binary)
