@@ -27,6 +27,7 @@ QtMessageHandler toolkitHandler = nullptr;
 
 // What Qt's platform plugins say just before they end the process with
 // status 1 when the connection to the display is lost.
+// Qt 6.4.2: only this log text tells of a lost display; can go once e2e.environment.display-gone passes without it.
 bool SaysConnectionLost(const QString &message)
 {
     return message.startsWith(QLatin1String("The X11 connection broke"))

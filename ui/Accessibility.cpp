@@ -159,6 +159,7 @@ public:
 // that joins the runs to read the text loses its last character. This one
 // reports a single run over the whole text and takes everything else from
 // the field's public interface.
+// Qt 6.4.2: QAccessibleLineEdit's empty runs cut the last character; can go once e2e.orca passes with Qt's own.
 class EditField : public QAccessibleWidget,
                   public QAccessibleTextInterface,
                   public QAccessibleEditableTextInterface {
