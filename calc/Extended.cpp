@@ -20,12 +20,14 @@ constexpr mpfr_exp_t kMpfrMaxExponent = Amount::kTopExponent + 1;        // 1638
 constexpr mpfr_exp_t kMpfrMinExponent = Amount::kSubnormalExponent + 1;  // -16444
 
 // The format's exponent range for MPFR while an operation runs; whatever
-// range the rest of the process set stays as it was found.
+// range the rest of the process set stays as it was found, and so do MPFR's
+// flags (inexact, underflow, overflow...), which the operations raise.
 class FormatRange {
 public:
     FormatRange()
         : savedMin_(mpfr_get_emin()),
-          savedMax_(mpfr_get_emax())
+          savedMax_(mpfr_get_emax()),
+          savedFlags_(mpfr_flags_save())
     {
         mpfr_set_emin(kMpfrMinExponent);
         mpfr_set_emax(kMpfrMaxExponent);
@@ -34,6 +36,7 @@ public:
     {
         mpfr_set_emin(savedMin_);
         mpfr_set_emax(savedMax_);
+        mpfr_flags_restore(savedFlags_, MPFR_FLAGS_ALL);
     }
     FormatRange(const FormatRange &) = delete;
     FormatRange &operator=(const FormatRange &) = delete;
@@ -41,6 +44,7 @@ public:
 private:
     mpfr_exp_t savedMin_;
     mpfr_exp_t savedMax_;
+    mpfr_flags_t savedFlags_;
 };
 
 // One MPFR number of 64 bits whose significand lives here, on the stack,

@@ -34,7 +34,7 @@ struct RoundedCase {
     Amount expected;  // ComputeAllowance, then RoundToCents
 };
 
-// The nearest 80-bit numbers to whole cents are what the decimal literals give.
+// The nearest 80-bit numbers to whole cents are what Nearest() gives for the decimals.
 const RoundedCase kRoundedAllowances[] = {
     {"NoBillLevel1", CareLevel::One, Amount(0), Amount(235)},
     {"NoBillLevel2", CareLevel::Two, Amount(0), Amount(440)},

@@ -109,18 +109,21 @@ TEST(Extended, PowersOfTenAreTheNearestNumbers)
     }
 }
 
-// Whatever exponent range the rest of the process gave MPFR stays in force.
-TEST(Extended, LeavesMpfrsExponentRangeAsFound)
+// Whatever exponent range the rest of the process gave MPFR stays in force,
+// and no MPFR flag is left raised.
+TEST(Extended, LeavesMpfrsExponentRangeAndFlagsAsFound)
 {
     const mpfr_exp_t savedMin = mpfr_get_emin();
     const mpfr_exp_t savedMax = mpfr_get_emax();
     mpfr_set_emin(-1000);
     mpfr_set_emax(1000);
+    mpfr_clear_flags();
     const Amount big = Amount::largest() / Amount(3);
     const Amount tiny = Amount::smallestNormal() / Amount(3);
     const Amount scaled = scaleByPowerOfTen(Amount(7), 4000);
     EXPECT_EQ(-1000, mpfr_get_emin());
     EXPECT_EQ(1000, mpfr_get_emax());
+    EXPECT_EQ(0u, static_cast<unsigned>(mpfr_flags_save())) << "MPFR's flags raised";
     mpfr_set_emin(savedMin);
     mpfr_set_emax(savedMax);
     // And the results are those of the format's range, not of the narrower one.
