@@ -23,7 +23,11 @@ using calc::Amount;
     std::abort();
 }
 
-// The amount's text must read back and give the same text again.
+// The amount's text must read back and give the same text again. The one
+// exception is the rule's own: fifteen digits of a value just above the
+// smallest normal number may read back just below it, which is written "0"
+// (3,36210314311209431E-4932 writes as 3,36210314311209E-4932, which reads
+// back as a subnormal number).
 void CheckWritesStably(Amount x, char separator)
 {
     const std::string text = calc::FormatAmount(x, separator);
@@ -32,6 +36,9 @@ void CheckWritesStably(Amount x, char separator)
         again = calc::ParseAmount(text, separator);
     } catch (const calc::ConversionError &) {
         Fail("FormatAmount wrote a text that ParseAmount rejects", text, separator);
+    }
+    if (again.isBelowSmallestNormal() && !x.isBelowSmallestNormal()) {
+        return;
     }
     if (calc::FormatAmount(again, separator) != text) {
         Fail("the text read back writes differently", text, separator);
