@@ -10,8 +10,7 @@ namespace app {
 
 // Cancels a mouse grab, drops a silent abort, shows the failure's message
 // with the error icon and the application title; the window that was
-// active is active again afterwards. A floating-point failure first puts the x87 unit
-// back into the calculation's mode.
+// active is active again afterwards.
 void ReportFailure(std::exception_ptr failure);
 
 // A message gets a closing full stop unless it is empty or already ends in

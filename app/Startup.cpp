@@ -11,7 +11,6 @@
 #include "app/Title.h"
 #include "app/ToolkitTexts.h"
 #include "calc/AmountText.h"
-#include "calc/FloatMode.h"
 #include "ui/Accessibility.h"
 #include "ui/Design.h"
 #include "ui/Guard.h"
@@ -24,7 +23,6 @@ namespace app {
 
 void prepareProcess()
 {
-    calc::SetFloatingPointMode();
     calc::ReadDecimalSeparator();
 }
 

@@ -19,8 +19,8 @@ int RunProgram(int &argc, char **argv);
 // the icon, the windows, the event loop. Also returns 0 or 1.
 int StartAndRun(Application &application);
 
-// Before the application object: the floating-point mode and the regional
-// settings.
+// Before the application object: the regional settings (the decimal
+// separator).
 void prepareProcess();
 
 // Once the application object exists, before the first window: the

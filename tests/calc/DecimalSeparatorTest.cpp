@@ -23,7 +23,8 @@ bool gLocaleLoads = true;
 
 // Guards against passing for the wrong reason: a German locale that failed
 // to compile would also give the full stop.
-TEST(DecimalSeparator, EnvironmentIsAsRegistered) {
+TEST(DecimalSeparator, EnvironmentIsAsRegistered)
+{
     locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     EXPECT_EQ(gLocaleLoads, numeric != static_cast<locale_t>(nullptr));
     if (numeric != static_cast<locale_t>(nullptr)) {
@@ -31,13 +32,15 @@ TEST(DecimalSeparator, EnvironmentIsAsRegistered) {
     }
 }
 
-TEST(DecimalSeparator, ReadsTheRadixCharacterOfTheNumericLocale) {
+TEST(DecimalSeparator, ReadsTheRadixCharacterOfTheNumericLocale)
+{
     SetDecimalSeparator('#');
     ReadDecimalSeparator();
     EXPECT_EQ(gExpectedSeparator, DecimalSeparator());
 }
 
-TEST(DecimalSeparator, LeavesTheGlobalLocaleAlone) {
+TEST(DecimalSeparator, LeavesTheGlobalLocaleAlone)
+{
     ReadDecimalSeparator();
     EXPECT_STREQ("C", std::setlocale(LC_NUMERIC, nullptr));
     char text[16];
@@ -45,17 +48,20 @@ TEST(DecimalSeparator, LeavesTheGlobalLocaleAlone) {
     EXPECT_STREQ("0.5", text);
 }
 
-TEST(DecimalSeparator, BothRulesUseTheSeparatorRead) {
+TEST(DecimalSeparator, BothRulesUseTheSeparatorRead)
+{
     ReadDecimalSeparator();
     const std::string bill = std::string("12") + gExpectedSeparator + "5";
-    EXPECT_EQ(12.5L, ParseAmount(bill));
-    EXPECT_EQ(bill, FormatAmount(12.5L));
+    const Amount twelveAndAHalf = Amount(25) / Amount(2);
+    EXPECT_TRUE(identical(twelveAndAHalf, ParseAmount(bill)));
+    EXPECT_EQ(bill, FormatAmount(twelveAndAHalf));
 }
 
 }  // namespace
 }  // namespace calc
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     ::testing::InitGoogleTest(&argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

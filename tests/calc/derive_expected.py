@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Derives the bit-exact expected amounts that the calc tests spell as
-hex-float literals, by exact rational arithmetic: every step of a rule is
-computed exactly and then rounded to the 80-bit format (64-bit mantissa,
-to nearest, ties to even), just as the x87 unit does it.
+Amount::fromBinary(significand, exponent), by exact rational arithmetic:
+every step of a rule is computed exactly and then rounded to the 80-bit
+format (64-bit significand, to nearest, ties to even), as calc::Amount and
+the x87 unit do it.
 
 The tariffs are read from calc/Allowance.cpp. After a tariff change, the
 rows of the tables that pin results (printed after the single values, each
@@ -41,9 +42,10 @@ def rnd(x):
 
 
 def hexlit(x):
+    """x as the tests spell an exact amount: Amount::fromBinary(0x..., e)."""
     x = Fraction(x)
     if x == 0:
-        return "0.0L"
+        return "Amount(0)"
     sign = "-" if x < 0 else ""
     a = abs(x)
     e = 0
@@ -58,7 +60,7 @@ def hexlit(x):
         assert m & 1 == 0
         m >>= 1
         e += 1
-    return f"{sign}0x{m:016X}p{e:+d}L"
+    return f"{sign}Amount::fromBinary(0x{m:016X}, {e})"
 
 
 def power(k):
@@ -91,7 +93,7 @@ def parse(int_digits, frac_digits, exponent):
 def read_tariffs():
     """{level: (benefit maximum, allowance maximum)} from calc/Allowance.cpp."""
     source = pathlib.Path(__file__).resolve().parents[2] / "calc" / "Allowance.cpp"
-    rows = re.findall(r"\{([0-9.]+)L, ([0-9.]+)L\},\s*// level (\d)", source.read_text(encoding="utf-8"))
+    rows = re.findall(r"\{Amount\((\d+)\), Amount\((\d+)\)\},\s*// level (\d)", source.read_text(encoding="utf-8"))
     tariffs = {int(level): (Fraction(b), Fraction(a)) for b, a, level in rows}
     if sorted(tariffs) != [1, 2, 3]:
         raise SystemExit(f"{source}: no tariff table of levels 1 to 3 found")
@@ -121,19 +123,28 @@ LEVEL = {1: "CareLevel::One", 2: "CareLevel::Two", 3: "CareLevel::Three"}
 
 
 def literal(text):
-    """The value of a C++ long double literal such as 450.005L or -2e17L."""
-    return rnd(Fraction(text.rstrip("L")))
+    """The value of an amount as the tests spell it: Amount(450), -Amount(100),
+    Nearest("450.005") (the nearest 80-bit number to the decimal)."""
+    spelled = re.fullmatch(r'(-?)(?:Amount\((-?\d+)\)|Nearest\("([^"]+)"\))', text)
+    if not spelled:
+        raise SystemExit(f"not an amount spelling: {text}")
+    sign, whole, decimal_text = spelled.groups()
+    value = rnd(Fraction(whole) if whole is not None else Fraction(decimal_text))
+    return -value if sign else value
 
 
 def cents_literal(k):
-    """k cents as the test tables spell them: a decimal literal, whose nearest
-    80-bit number is the rounded result, or a hex float where it is large."""
+    """k cents as the test tables spell them: whole euros as Amount(n), other
+    amounts as Nearest("..."), whose nearest 80-bit number is the rounded
+    result, or by their fields where they are large."""
     if abs(k) >= 10**15:
         return hexlit(rnd(Fraction(k, 100)))
     whole, rest = divmod(abs(k), 100)
     sign = "-" if k < 0 else ""
-    fraction = f"{rest:02d}".rstrip("0") or "0"
-    return f"{sign}{whole}.{fraction}L"
+    if rest == 0:
+        return f"{sign}Amount({whole})"
+    fraction = f"{rest:02d}".rstrip("0")
+    return "Nearest(\"" + f"{sign}{whole}.{fraction}" + "\")"
 
 
 def format_amount(x, separator=","):
@@ -167,35 +178,35 @@ def result_text(level, bill):
 # tests/calc/AllowanceTest.cpp, kRoundedAllowances: name, level, bill literal,
 # and the comment line above the row, if any.
 ROUNDED_ALLOWANCES = [
-    ("NoBillLevel1", 1, "0.0L"), ("NoBillLevel2", 2, "0.0L"), ("NoBillLevel3", 3, "0.0L"),
-    ("Bill100Level1", 1, "100.0L"), ("Bill100Level2", 2, "100.0L"), ("Bill100Level3", 3, "100.0L"),
-    ("BillAtBenefitLevel1", 1, "450.0L"), ("Bill450Level2", 2, "450.0L"), ("Bill450Level3", 3, "450.0L"),
-    ("Bill1000Level1", 1, "1000.0L"), ("Bill1000Level2", 2, "1000.0L"), ("Bill1000Level3", 3, "1000.0L"),
-    ("Bill1100Level1", 1, "1100.0L"), ("BillAtBenefitLevel2", 2, "1100.0L"), ("Bill1100Level3", 3, "1100.0L"),
-    ("Bill1550Level1", 1, "1550.0L"), ("Bill1550Level2", 2, "1550.0L"), ("BillAtBenefitLevel3", 3, "1550.0L"),
-    ("NegativeBillLevel1", 1, "-100.0L"), ("NegativeBillLevel2", 2, "-100.0L"),
-    ("NegativeBillLevel3", 3, "-100.0L"),
-    ("HalfCentTiesDown", 1, "281.25L", "88.125 exactly: the half cent goes to the even cent."),
-    ("HalfCentTiesUp", 1, "393.75L", "29.375 exactly: the half cent goes to the even cent, here upwards."),
-    ("TinyNegativeGivesPositiveZero", 1, "450.005L",
+    ("NoBillLevel1", 1, 'Amount(0)'), ("NoBillLevel2", 2, 'Amount(0)'), ("NoBillLevel3", 3, 'Amount(0)'),
+    ("Bill100Level1", 1, 'Amount(100)'), ("Bill100Level2", 2, 'Amount(100)'), ("Bill100Level3", 3, 'Amount(100)'),
+    ("BillAtBenefitLevel1", 1, 'Amount(450)'), ("Bill450Level2", 2, 'Amount(450)'), ("Bill450Level3", 3, 'Amount(450)'),
+    ("Bill1000Level1", 1, 'Amount(1000)'), ("Bill1000Level2", 2, 'Amount(1000)'), ("Bill1000Level3", 3, 'Amount(1000)'),
+    ("Bill1100Level1", 1, 'Amount(1100)'), ("BillAtBenefitLevel2", 2, 'Amount(1100)'), ("Bill1100Level3", 3, 'Amount(1100)'),
+    ("Bill1550Level1", 1, 'Amount(1550)'), ("Bill1550Level2", 2, 'Amount(1550)'), ("BillAtBenefitLevel3", 3, 'Amount(1550)'),
+    ("NegativeBillLevel1", 1, '-Amount(100)'), ("NegativeBillLevel2", 2, '-Amount(100)'),
+    ("NegativeBillLevel3", 3, '-Amount(100)'),
+    ("HalfCentTiesDown", 1, 'Nearest("281.25")', "88.125 exactly: the half cent goes to the even cent."),
+    ("HalfCentTiesUp", 1, 'Nearest("393.75")', "29.375 exactly: the half cent goes to the even cent, here upwards."),
+    ("TinyNegativeGivesPositiveZero", 1, 'Nearest("450.005")',
      "About -0.0026: rounds to zero cents, which must come back positive."),
-    ("OneCentBelowZero", 1, "450.01L"),
-    ("HugeBillStillFits", 1, "1e17L", None),
-    ("HugeNegativeBillStillFits", 2, "-2e17L"),
+    ("OneCentBelowZero", 1, 'Nearest("450.01")'),
+    ("HugeBillStillFits", 1, 'Nearest("1e17")', None),
+    ("HugeNegativeBillStillFits", 2, 'Nearest("-2e17")'),
 ]
 
 # tests/calc/AllowanceTest.cpp, ComputeAllowance.RoundsEachStepInTheRulesOrder.
-UNROUNDED = [(1, "100.0L"), (3, "1000.0L"), (1, "450.005L"), (1, "1e17L")]
+UNROUNDED = [(1, 'Amount(100)'), (3, 'Amount(1000)'), (1, 'Nearest("450.005")'), (1, 'Nearest("1e17")')]
 
 # tests/calc/FormatAmountTest.cpp, kChain: bill texts, results of levels 1 to 3.
 CHAIN_BILLS = ["0", "100", "450", "1000", "281,25", "-9E16"]
 
 # The smoke values: where they stand, level, bill.
 SMOKE = [
-    ("tests/ui/CalculatorTest.cpp, Bills/CalculatorChain Level3Bill100", 3, "100L"),
-    ("tests/ui/AccessibilityTest.cpp, PressActionsRunTheClickHandlers", 1, "0L"),
-    ("tests/e2e/atspi_check.py", 1, "0L"),
-    ("bench/ClickBench.cpp", 1, "1234.56L"),
+    ("tests/ui/CalculatorTest.cpp, Bills/CalculatorChain Level3Bill100", 3, 'Amount(100)'),
+    ("tests/ui/AccessibilityTest.cpp, PressActionsRunTheClickHandlers", 1, 'Amount(0)'),
+    ("tests/e2e/atspi_check.py", 1, 'Amount(0)'),
+    ("bench/ClickBench.cpp", 1, 'Nearest("1234.56")'),
 ]
 
 
@@ -203,7 +214,7 @@ def print_tables():
     print("\n// tests/calc/AllowanceTest.cpp, TariffTable.HoldsTheThreeLevels:")
     for level in (1, 2, 3):
         for field, value in zip(("BenefitMaximum", "AllowanceMaximum"), TARIFF[level]):
-            print(f"    EXPECT_AMOUNT_IDENTICAL({float(value)!r}L, TariffOf({LEVEL[level]}).{field});")
+            print(f"    EXPECT_AMOUNT_IDENTICAL(Amount({int(value)}), TariffOf({LEVEL[level]}).{field});")
     print("\n// tests/calc/AllowanceTest.cpp, kRoundedAllowances:")
     for name, level, bill, *comment in ROUNDED_ALLOWANCES:
         if comment and comment[0]:
@@ -211,8 +222,8 @@ def print_tables():
         k, _ = cents(allowance(level, literal(bill)))
         if name == "HugeBillStillFits":
             print("    // Values of derive_expected.py: "
-                  f"{cents(allowance(1, literal('1e17L')))[0]} cents, and")
-            print(f"    // {cents(allowance(2, literal('-2e17L')))[0]} cents, "
+                  f"{cents(allowance(1, rnd(Fraction(10**17))))[0]} cents, and")
+            print(f"    // {cents(allowance(2, rnd(Fraction(-2 * 10**17))))[0]} cents, "
                   "both inside the signed 64-bit range.")
         print(f'    {{"{name}", {LEVEL[level]}, {bill}, {cents_literal(k)}}},')
     print("\n// tests/calc/AllowanceTest.cpp, ComputeAllowance.RoundsEachStepInTheRulesOrder:")
@@ -221,7 +232,7 @@ def print_tables():
               f"ComputeAllowance({LEVEL[level]}, {bill}));")
     print("\n// tests/calc/FormatAmountTest.cpp, kChain:")
     for text in CHAIN_BILLS:
-        bill = literal(text.replace(",", ".") + "L")
+        bill = literal('Nearest("' + text.replace(",", ".") + '")')
         results = ", ".join(f'"{result_text(level, bill)}"' for level in (1, 2, 3))
         print(f'    {{"{text}", {results}}},')
     print("\n// tests/calc/FormatAmountTest.cpp, WholeChainEdge.NegativeZeroBillGivesWholeAllowance:")
