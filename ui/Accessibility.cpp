@@ -3,7 +3,6 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
@@ -267,11 +266,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     if (className == QLatin1String("QFrame"))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     // Qt 6.4.2: a plain top-level widget is a client, not a window (PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel).
-    if (className == QLatin1String("QWidget") && widget->isWindow()) {
-        if (qobject_cast<QDialog *>(widget) != nullptr)
-            return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (className == QLatin1String("QWidget") && widget->isWindow())
         return new Window(widget);
-    }
     return nullptr;
 }
 
