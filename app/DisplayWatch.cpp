@@ -27,19 +27,30 @@ QtMessageHandler toolkitHandler = nullptr;
 
 // What Qt's platform plugins say just before they end the process with
 // status 1 when the connection to the display is lost.
+// Qt 6.4.2: only this log text tells of a lost display; can go once e2e.environment.display-gone passes without it.
 bool SaysConnectionLost(const QString &message)
 {
     return message.startsWith(QLatin1String("The X11 connection broke"))
-        || message.startsWith(QLatin1String("The Wayland connection broke"));
+           || message.startsWith(QLatin1String("The Wayland connection broke"));
+}
+
+// The variables that name a display or, for QT_QPA_PLATFORM, a platform
+// chosen explicitly (offscreen for tests), which needs no display.
+constexpr const char *displayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+const char *valueIfSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
 // The variables that named the display, as they were set, for the line.
 std::string DisplaysTried()
 {
     std::string tried;
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char *value = std::getenv(name);
-        if (value == nullptr || *value == '\0')
+    for (const char *name : displayVariables) {
+        const char *value = valueIfSet(name);
+        if (value == nullptr)
             continue;
         tried += tried.empty() ? " (" : ", ";
         tried += std::string(name) + '=' + value;
@@ -49,7 +60,7 @@ std::string DisplaysTried()
 
 [[noreturn]] void EndUnreachable()
 {
-    const std::string line = "Rechner: die grafische Anzeige ist nicht erreichbar" + DisplaysTried() + ".\n";
+    const std::string line = RECHNER_PROGRAM ": die grafische Anzeige ist nicht erreichbar" + DisplaysTried() + ".\n";
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     // Not exit(): the toolkit is half made, and its destructors would run.
@@ -79,6 +90,15 @@ void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 }
 
 }  // namespace
+
+bool displayNamed()
+{
+    for (const char *name : displayVariables) {
+        if (valueIfSet(name) != nullptr)
+            return true;
+    }
+    return false;
+}
 
 void WatchDisplay()
 {

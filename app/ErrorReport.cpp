@@ -39,7 +39,7 @@ void PrintDetailOf(std::exception_ptr failure)
         std::rethrow_exception(failure);
     } catch (const ui::PictureError &error) {
         if (!error.detail().empty())
-            std::fprintf(stderr, "Rechner: %s\n", error.detail().c_str());
+            std::fprintf(stderr, RECHNER_PROGRAM ": %s\n", error.detail().c_str());
     } catch (...) {
     }
 }

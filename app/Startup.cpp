@@ -3,14 +3,10 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
-#include <cstdlib>
-#include <malloc.h>
-#include <memory>
 
 #include "app/Application.h"
 #include "app/DisplayWatch.h"
 #include "app/ErrorReport.h"
-#include "app/FontConfiguration.h"
 #include "app/ShowCommand.h"
 #include "app/Title.h"
 #include "app/ToolkitTexts.h"
@@ -26,23 +22,14 @@
 
 namespace app {
 
-namespace {
-
-bool HasDisplay()
+void prepareProcess()
 {
-    // A platform chosen explicitly (offscreen for tests) needs no display.
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char *value = std::getenv(name);
-        if (value != nullptr && *value != '\0')
-            return true;
-    }
-    return false;
+    calc::SetFloatingPointMode();
+    calc::ReadDecimalSeparator();
 }
 
-// Steps 3 to 8 of the start-up sequence, on an application object.
-int RunWindows(Application &application)
+void setUpToolkit(const QString &title)
 {
-    const QString title = TitleFromProgramPath(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(title);
     InstallToolkitTranslation();
     // The name of the installed desktop entry, which gives the task bar the
@@ -52,25 +39,38 @@ int RunWindows(Application &application)
     ui::InstallFonts();
     ui::InstallAccessibility();
     ui::InstallErrorReport(ReportFailure);
+}
 
-    AwaitFontConfiguration();
-    auto form1 = std::make_unique<TForm1>();
+ProgramWindows::ProgramWindows(Application &application)
+    : form1(std::make_unique<TForm1>())
+{
     Form1 = form1.get();
     // The task bar's label where it reads the icon name rather than the title.
-    Form1->setWindowIconText(title);
+    Form1->setWindowIconText(QCoreApplication::applicationName());
     application.setMainWindow(Form1);
     // Owned by the calculator window and destroyed with it; it keeps off
     // the task bar, so that the calculator's entry stands for both.
     Form2 = new TForm2(Form1);
+}
 
-    ShowMainWindow(Form1, StartupShowCommand());
-    application.exec();
-
+ProgramWindows::~ProgramWindows()
+{
     Form2->hide();
     Form1->hide();
     form1.reset();
     Form1 = nullptr;
     Form2 = nullptr;
+}
+
+namespace {
+
+// From the title to the end, on an application object.
+int RunWindows(Application &application)
+{
+    setUpToolkit(TitleFromProgramPath(QCoreApplication::applicationFilePath()));
+    const ProgramWindows windows(application);
+    ShowMainWindow(Form1, StartupShowCommand());
+    application.exec();
     return 0;
 }
 
@@ -78,18 +78,13 @@ int RunWindows(Application &application)
 
 int RunProgram(int &argc, char **argv)
 {
-    if (!HasDisplay()) {
-        std::fputs(RECHNER_PROGRAM ": keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n", stderr);
+    if (!displayNamed()) {
+        std::fputs(RECHNER_PROGRAM
+                   ": keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n",
+                   stderr);
         return 1;
     }
-    // One heap for every thread: each thread of its own would reserve 64 MiB
-    // of address space for a few kilobytes, and a process short of address
-    // space (ulimit -v) would fail on the way to its window.
-    mallopt(M_ARENA_MAX, 1);
-    // While the display is reached and the application object made.
-    StartReadingFontConfiguration();
-    calc::SetFloatingPointMode();
-    calc::ReadDecimalSeparator();
+    prepareProcess();
     // The program takes no command line, and Qt's own options (-platform,
     // -style, -qwindowtitle ...) would change it: Qt sees the name alone.
     static char fallbackName[] = RECHNER_PROGRAM;

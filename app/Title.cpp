@@ -16,4 +16,9 @@ QString TitleFromProgramPath(const QString &path)
     return name.left(first) + name.mid(first).toLower();
 }
 
+QString installedTitle()
+{
+    return TitleFromProgramPath(QStringLiteral(RECHNER_PROGRAM));
+}
+
 }  // namespace app

@@ -11,4 +11,8 @@ namespace app {
 //   TitleFromProgramPath("/usr/bin/calc.exe")   == "calc"
 QString TitleFromProgramPath(const QString &path);
 
+// The title of the program under the file name it is built and installed
+// with.
+QString installedTitle();
+
 }  // namespace app

@@ -49,8 +49,8 @@ struct Given {
 };
 
 // Reads only the dynamic properties the widget has: most widgets of a window
-// (scroll bars, the scroll box's corner) have none, and asking a widget for a property it
-// lacks searches all of its class's own properties first.
+// (scroll bars, the scroll area's viewport) have none, and asking a widget for
+// a property it lacks searches all of its class's own properties first.
 Given Read(const QWidget *widget)
 {
     Given given;

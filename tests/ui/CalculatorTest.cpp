@@ -315,46 +315,36 @@ TEST_F(Calculator, LabelsBesideTheControlsDoNothing)
 
 TEST_F(Calculator, ScrollBarsShowOnlyWhileTheWindowIsSmallerThanItsContent)
 {
-    auto *box = InForm1<ui::ScrollBox>("ScrollBox");
+    auto *area = InForm1<QScrollArea>("ScrollBox");
     auto *content = InForm1<QWidget>("ClientArea");
-    EXPECT_TRUE(Form1->findChildren<QScrollBar *>().isEmpty()) << "no bar is made at the designed size";
+    QScrollBar *horizontal = area->horizontalScrollBar();
+    QScrollBar *vertical = area->verticalScrollBar();
+    EXPECT_FALSE(horizontal->isVisible());
+    EXPECT_FALSE(vertical->isVisible());
+    EXPECT_EQ(area->viewport()->size(), QSize(350, 605)) << "no frame around the content";
 
     Form1->resize(300, 400);
     QApplication::processEvents();
-    QScrollBar *horizontal = box->scrollBar(Qt::Horizontal);
-    QScrollBar *vertical = box->scrollBar(Qt::Vertical);
-    ASSERT_NE(horizontal, nullptr);
-    ASSERT_NE(vertical, nullptr);
     EXPECT_TRUE(horizontal->isVisible());
     EXPECT_TRUE(vertical->isVisible());
-    const QSize seen = box->visibleSize();
+    const QSize seen = area->viewport()->size();
     EXPECT_EQ(seen, QSize(300 - vertical->width(), 400 - horizontal->height()));
-    EXPECT_EQ(horizontal->geometry(), QRect(0, seen.height(), seen.width(), horizontal->height()));
-    EXPECT_EQ(vertical->geometry(), QRect(seen.width(), 0, vertical->width(), seen.height()));
     EXPECT_EQ(horizontal->maximum(), 350 - seen.width());
     EXPECT_EQ(vertical->maximum(), 605 - seen.height());
-    EXPECT_EQ(horizontal->pageStep(), seen.width());
-    EXPECT_EQ(vertical->pageStep(), seen.height());
+    EXPECT_EQ(content->size(), QSize(350, 605)) << "the content keeps its designed size";
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->geometry(), QRect(32, 61, 105, 23)) << "controls never move";
 
-    // Scrolled to the end, the content's far corner meets the bars, and
-    // the square between the bars hides the content.
+    // Scrolled to the end, the content's far corner meets the bars.
     horizontal->setValue(horizontal->maximum());
     vertical->setValue(vertical->maximum());
-    EXPECT_EQ(content->mapTo(box, QPoint(350, 605)), QPoint(seen.width(), seen.height()));
-    QWidget *under = box->childAt(seen.width() + 1, seen.height() + 1);
-    ASSERT_NE(under, nullptr);
-    EXPECT_FALSE(under == content || content->isAncestorOf(under));
-    EXPECT_NE(under, horizontal);
-    EXPECT_NE(under, vertical);
+    EXPECT_EQ(content->mapTo(area->viewport(), QPoint(350, 605)), QPoint(seen.width(), seen.height()));
 
     Form1->resize(350, 605);
     QApplication::processEvents();
     EXPECT_FALSE(horizontal->isVisible());
     EXPECT_FALSE(vertical->isVisible());
-    EXPECT_FALSE(under->isVisible());
     EXPECT_EQ(content->pos(), QPoint(0, 0));
-    EXPECT_EQ(box->visibleSize(), QSize(350, 605));
+    EXPECT_EQ(area->viewport()->size(), QSize(350, 605));
 }
 
 TEST_F(Calculator, LayoutCarriesTheDesignedControls)

@@ -100,9 +100,7 @@ BoxAnswerer::~BoxAnswerer()
 void Windows::SetUp()
 {
     calc::SetDecimalSeparator(',');
-    Form1 = new TForm1;
-    static_cast<app::Application *>(qApp)->setMainWindow(Form1);
-    Form2 = new TForm2(Form1);
+    windows.emplace(*static_cast<app::Application *>(qApp));
     Form1->show();
     Form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
@@ -110,9 +108,7 @@ void Windows::SetUp()
 
 void Windows::TearDown()
 {
-    delete Form1;
-    Form1 = nullptr;
-    Form2 = nullptr;
+    windows.reset();
 }
 
 void Windows::clickPicture(QWidget *picture)

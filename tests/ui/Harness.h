@@ -8,19 +8,21 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRect>
+#include <QScrollArea>
 #include <ostream>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
+#include "app/Startup.h"
 #include "calc/Allowance.h"
 #include "ui/ClickLabel.h"
 #include "ui/LimitedEdit.h"
 #include "ui/Picture.h"
 #include "ui/RechnerU.h"
 #include "ui/Rechner_InfoU.h"
-#include "ui/ScrollBox.h"
 
 QT_BEGIN_NAMESPACE
 // Readable failure output for the Qt values the tests compare.
@@ -102,6 +104,8 @@ class Windows : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    std::optional<app::ProgramWindows> windows;
 
     void clickPicture(QWidget *picture);
     // As the X server delivers it: press, release, double click, release.

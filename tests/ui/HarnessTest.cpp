@@ -12,7 +12,7 @@ TEST_F(ControlLookup, FindsEachWindowsOwnControl)
     // Both windows have a Label1 and a ScrollBox; each finds its own.
     EXPECT_EQ(InForm1<QLabel>("Label1")->window(), Form1);
     EXPECT_EQ(InForm2<QLabel>("Label1")->window(), Form2);
-    EXPECT_NE(InForm1<ui::ScrollBox>("ScrollBox"), InForm2<ui::ScrollBox>("ScrollBox"));
+    EXPECT_NE(InForm1<QScrollArea>("ScrollBox"), InForm2<QScrollArea>("ScrollBox"));
 }
 
 TEST_F(ControlLookup, MissingOrRetypedControlStopsWithItsName)

@@ -115,8 +115,7 @@ TEST_F(InfoWindow, ScrollBarsWhenSmallerThanItsTexts)
     clickPicture(InForm1<ui::Picture>("Image2"));
     Form2->resize(200, 200);
     QApplication::processEvents();
-    const QScrollBar *bar = InForm2<ui::ScrollBox>("ScrollBox")->scrollBar(Qt::Vertical);
-    ASSERT_NE(bar, nullptr);
+    const QScrollBar *bar = InForm2<QScrollArea>("ScrollBox")->verticalScrollBar();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->focusPolicy(), Qt::NoFocus) << "the window takes no focus, shrunk either";
     EXPECT_EQ(InForm2<ui::ClickLabel>("Label25")->geometry().topLeft(), QPoint(136, 504));

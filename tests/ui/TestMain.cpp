@@ -1,27 +1,23 @@
-// Runs the window tests inside the program's own application object, on the
-// offscreen platform unless another one is asked for.
+// Runs the window tests inside the program's own application object, set up
+// by the program's own start-up steps, on the offscreen platform unless
+// another one is asked for.
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "app/Application.h"
 #include "app/EndingSignals.h"
-#include "app/ErrorReport.h"
-#include "calc/FloatMode.h"
-#include "ui/Accessibility.h"
-#include "ui/Design.h"
-#include "ui/Guard.h"
+#include "app/Startup.h"
+#include "app/Title.h"
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    calc::SetFloatingPointMode();
+    app::prepareProcess();
     app::CatchEndingSignals();
     app::Application application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Rechner"));
-    ui::InstallFonts();
-    ui::InstallAccessibility();
-    ui::InstallErrorReport(app::ReportFailure);
+    // The title of the program itself, not of the test binary.
+    app::setUpToolkit(app::installedTitle());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
