@@ -3,65 +3,17 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDialog>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QValidator>
 #include <utility>
 #include <vector>
 
-#include "ui/ClickLabel.h"
 #include "ui/Picture.h"
 
 namespace ui {
 
 namespace {
-
-bool Clickable(QWidget *widget)
-{
-    if (auto *picture = qobject_cast<Picture *>(widget))
-        return picture->isClickable();
-    return qobject_cast<ClickLabel *>(widget) != nullptr;
-}
-
-// The role is read at each call, not fixed when the interface is made: an
-// interface may be asked for before the window has connected its handlers.
-class Control : public QAccessibleWidget {
-public:
-    explicit Control(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Graphic)
-    {
-    }
-
-    QAccessible::Role role() const override
-    {
-        return Clickable(widget()) ? QAccessible::Button : QAccessible::Graphic;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        // A label's own text is its name unless the layout gives another.
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            if (auto *label = qobject_cast<QLabel *>(widget()))
-                return label->text();
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override
-    {
-        return Clickable(widget()) ? QStringList{pressAction()} : QStringList{};
-    }
-
-    void doAction(const QString &action) override
-    {
-        // Queued: the handler may open a modal box, and the caller (a
-        // screen reader, over D-Bus) must not wait for the user to close it.
-        if (action == pressAction() && Clickable(widget()))
-            QMetaObject::invokeMethod(object(), "clicked", Qt::QueuedConnection);
-    }
-};
 
 // What a window last announced. A child object of the window, not a
 // widget: it takes no room and no focus, and only the accessibility tree
@@ -93,10 +45,7 @@ public:
     {
     }
 
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(object()->parent());
-    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
@@ -154,15 +103,9 @@ public:
     }
 };
 
-// Qt's own interface for a line edit reports each character offset as an
-// empty run of text attributes (start == end == offset); a screen reader
-// that joins the runs to read the text loses its last character. This one
-// reports a single run over the whole text and takes everything else from
-// the field's public interface.
-// Qt 6.4.2: QAccessibleLineEdit's empty runs cut the last character; can go once e2e.orca passes with Qt's own.
-class EditField : public QAccessibleWidget,
-                  public QAccessibleTextInterface,
-                  public QAccessibleEditableTextInterface {
+// Qt 6.4.2: a line edit's attribute runs are empty; Orca drops the last character (EachFieldsTextIsOneAttributeRun).
+// This interface reports one run over the whole text and takes everything else from the field's public interface.
+class EditField : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit EditField(QLineEdit *edit)
         : QAccessibleWidget(edit, QAccessible::EditableText)
@@ -204,12 +147,8 @@ public:
             QAccessibleWidget::setText(t, text);
             return;
         }
-        QString candidate = text;
-        int position = 0;
-        if (edit()->validator() != nullptr
-            && edit()->validator()->validate(candidate, position) != QValidator::Acceptable)
-            return;
-        edit()->setText(candidate);
+        // The field's validator holds the text to its rules.
+        edit()->setText(text);
     }
 
     // Text
@@ -269,10 +208,7 @@ public:
     {
         edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
     }
-    void insertText(int offset, const QString &text) override
-    {
-        edit()->setText(edit()->text().insert(offset, text));
-    }
+    void insertText(int offset, const QString &text) override { edit()->setText(edit()->text().insert(offset, text)); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
@@ -321,20 +257,17 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     if (object == nullptr || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (qobject_cast<Picture *>(object) != nullptr || qobject_cast<ClickLabel *>(object) != nullptr)
-        return new Control(widget);
+    // The other pictures are buttons, and Qt makes them so.
+    if (qobject_cast<Decoration *>(object) != nullptr)
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("QLineEdit"))
         return new EditField(static_cast<QLineEdit *>(widget));
-    // Qt calls a plain frame a border, which AT-SPI turns into a frame:
-    // the role of a top-level window.
+    // Qt 6.4.2: a plain frame is a border, to AT-SPI a top frame (PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel).
     if (className == QLatin1String("QFrame"))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    // Qt gives a plain top-level widget the role of a window's client area.
-    if (className == QLatin1String("QWidget") && widget->isWindow()) {
-        if (qobject_cast<QDialog *>(widget) != nullptr)
-            return new QAccessibleWidget(widget, QAccessible::Dialog);
+    // Qt 6.4.2: a plain top-level widget is a client, not a window (PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel).
+    if (className == QLatin1String("QWidget") && widget->isWindow())
         return new Window(widget);
-    }
     return nullptr;
 }
 
@@ -354,7 +287,8 @@ public:
     {
         if (pending.empty()) {
             qApp->installEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { run(); }, Qt::QueuedConnection);
         }
         pending.emplace_back(context, std::move(call));
     }

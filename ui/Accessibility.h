@@ -8,9 +8,8 @@ class QWidget;
 
 namespace ui {
 
-// A picture or label that reacts to clicks shows as a button with a press
-// action, which runs the same handler as a click; a picture that does not
-// shows as a graphic. A panel shows as a grouping and a window as a window,
+// The pictures and the clicked label are buttons, with Qt's press action;
+// a decoration shows as a graphic. A panel shows as a grouping and a window as a window,
 // so that a screen reader finds the window a control belongs to. An edit
 // field's text is one run of attributes from its start to its end.
 void InstallAccessibility();

@@ -1,26 +1,39 @@
 #include "ui/ClickLabel.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
 namespace ui {
 
+namespace {
+
+constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+}  // namespace
+
 ClickLabel::ClickLabel(QWidget *parent)
-    : QLabel(parent)
+    : QAbstractButton(parent)
 {
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::NoFocus);
 }
 
-void ClickLabel::mousePressEvent(QMouseEvent *event)
+QSize ClickLabel::sizeHint() const
 {
-    click.press(event);
+    return fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), kAlignment, text()).size();
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+void ClickLabel::paintEvent(QPaintEvent *)
 {
-    if (click.release(event, rect()))
-        emit clicked();
+    QPainter painter(this);
+    style()->drawItemText(&painter, rect(), kAlignment, palette(), isEnabled(), text(), QPalette::WindowText);
 }
 
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent *)
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    click.cancel();
+    // The second press of a double click starts no click of its own.
+    event->accept();
 }
 
 }  // namespace ui

@@ -1,28 +1,25 @@
-// A label that reports clicks (see ClickTracker); it looks like any other.
+// A label that is clicked: a flat button that draws its text on one line,
+// left-aligned, as a label does, on its parent's background. Like a picture
+// (see Picture.h) it takes no focus and keeps the arrow pointer, and a
+// double click counts once.
 #pragma once
 
-#include <QLabel>
-
-#include "ui/ClickTracker.h"
+#include <QAbstractButton>
 
 namespace ui {
 
-class ClickLabel : public QLabel {
+class ClickLabel : public QAbstractButton {
     Q_OBJECT
 
 public:
     explicit ClickLabel(QWidget *parent = nullptr);
 
-signals:
-    void clicked();
+    // The size of its text, which the window gives it as to its labels.
+    QSize sizeHint() const override;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-    ClickTracker click;
 };
 
 }  // namespace ui

@@ -11,12 +11,16 @@
 
 #include <utility>
 
+#include "ui/ClickLabel.h"
 #include "ui/Jpeg.h"
 #include "ui/Picture.h"
 
 namespace ui {
 
-QColor FailureColour() { return QColor(255, 0, 0); }
+QColor FailureColour()
+{
+    return QColor(255, 0, 0);
+}
 
 namespace {
 
@@ -133,9 +137,9 @@ protected:
             auto *window = static_cast<QWidget *>(watched);
             watched->removeEventFilter(this);
             ApplyFontsAndColours(window);
-            for (QLabel *label : window->findChildren<QLabel *>()) {
-                if (label->window() == window)
-                    label->adjustSize();
+            for (QWidget *child : window->findChildren<QWidget *>()) {
+                if (child->window() == window && (qobject_cast<QLabel *>(child) || qobject_cast<ClickLabel *>(child)))
+                    child->adjustSize();
             }
             deleteLater();
         }

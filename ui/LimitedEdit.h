@@ -7,13 +7,13 @@
 
 namespace ui {
 
-// The limit holds for every change of the text but one: the text the
-// program sets with setTextInFull() (a long result scrolls inside the
-// field). Whatever else puts text in, typing, pasting by key, menu or middle
-// click, dropping, an input method or a plain setText(), is cut to what
-// fits, as a classic edit control does, and a field already longer than the
-// limit takes no more. Text that comes in ends at its first line break: the
-// field holds one line. Undo and redo keep working across all of it.
+// The limit is the field's maxLength and holds for every change of the text
+// but one: the text the program sets with setTextInFull() (a long result
+// scrolls inside the field). Qt's own setMaxLength() would cut that text at
+// once, so the field keeps its maxLength at the text's length and its
+// validator holds the user to the limit until short text comes in again.
+// Text that comes in ends at its first line break: the field holds one line.
+// Undo and redo keep working across all of it.
 //
 // entered() is the field's entry event: the focus came to it from another
 // control of the same window. Reactivating the window or closing a box gives
@@ -27,7 +27,7 @@ public:
     explicit LimitedEdit(QWidget *parent = nullptr);
 
     int typedLimit() const { return limit; }
-    void setTypedLimit(int typedLimit) { limit = typedLimit; }
+    void setTypedLimit(int typedLimit);
 
     // The program's own text, taken in full whatever its length, and shown
     // from its start.
@@ -44,15 +44,20 @@ protected:
 private:
     class Limiter;
 
-    QValidator::State limited(QString &input, int &pos);
-    void insertHeldBack();
+    QValidator::State checked(QString &input, int &pos);
+    void insertRefused();
 
     int limit = 32767;
     bool settingInFull = false;
     // The text before the change being checked.
     QString before;
-    // What fits of a refused change, inserted once the field has undone it.
-    std::optional<QString> heldBack;
+    // A change refused whole: the text it would have made and the caret
+    // after it, kept until the field has undone it.
+    struct Refused {
+        QString text;
+        int end;
+    };
+    std::optional<Refused> refused;
 };
 
 }  // namespace ui

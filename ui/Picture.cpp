@@ -1,16 +1,15 @@
 #include "ui/Picture.h"
 
-#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
 
 Picture::Picture(QWidget *parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
 {
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void Picture::setImage(const QImage &image)
@@ -19,16 +18,12 @@ void Picture::setImage(const QImage &image)
     update();
 }
 
-bool Picture::isClickable() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
-}
-
 void Picture::paintEvent(QPaintEvent *)
 {
     // One picture pixel is one device-independent pixel: the image is drawn
     // at its own size, neither stretched nor centred, and what lies beyond
-    // the control is clipped by the widget's own paint area.
+    // the control is clipped by the widget's own paint area. Pressed or
+    // not, it looks the same.
     QPainter painter(this);
     // On a scaled screen the picture is enlarged with it: by whole pixels
     // at a whole scale, which keeps the lettering crisp, and smoothly at
@@ -39,28 +34,16 @@ void Picture::paintEvent(QPaintEvent *)
     painter.drawImage(QPoint(0, 0), shown);
 }
 
-void Picture::mousePressEvent(QMouseEvent *event)
+void Picture::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    click.press(event);
+    // The second press of a double click starts no click of its own.
+    event->accept();
 }
 
-void Picture::mouseReleaseEvent(QMouseEvent *event)
+Decoration::Decoration(QWidget *parent)
+    : Picture(parent)
 {
-    if (click.release(event, rect()))
-        emit clicked();
-}
-
-void Picture::mouseDoubleClickEvent(QMouseEvent *)
-{
-    click.cancel();
-}
-
-bool Picture::event(QEvent *event)
-{
-    // A grab taken away (by the error report) cancels a press in hand.
-    if (event->type() == QEvent::UngrabMouse)
-        click.cancel();
-    return QWidget::event(event);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 }  // namespace ui

@@ -1,15 +1,15 @@
-// A picture control: shows a decoded image unscaled from its top-left corner,
-// clipped to the control, and reports clicks.
+// A picture control: a flat button that shows a decoded image unscaled from
+// its top-left corner, clipped to the control. It takes no focus and keeps
+// the arrow pointer; a click is the left button pressed and released over
+// it, and a double click counts once.
 #pragma once
 
+#include <QAbstractButton>
 #include <QImage>
-#include <QWidget>
-
-#include "ui/ClickTracker.h"
 
 namespace ui {
 
-class Picture : public QWidget {
+class Picture : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -17,24 +17,22 @@ public:
 
     void setImage(const QImage &image);
     const QImage &image() const { return shown; }
-    // Whether a handler listens to its clicks; a picture without one is
-    // mere decoration.
-    bool isClickable() const;
-
-signals:
-    // A click: see ClickTracker.
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     QImage shown;
-    ClickTracker click;
+};
+
+// A picture that no handler listens to: mere decoration, which clicks pass
+// through and a screen reader finds as a graphic.
+class Decoration : public Picture {
+    Q_OBJECT
+
+public:
+    explicit Decoration(QWidget *parent = nullptr);
 };
 
 }  // namespace ui

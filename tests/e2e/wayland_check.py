@@ -27,10 +27,13 @@ def main():
     result = result_field.queryText()
     context = GLib.MainContext.default()
 
+    # The press is answered at once and the click follows a moment later:
+    # wait for the initial text to go.
     def calculated():
         while context.pending():
             context.iteration(False)
-        return result.getText(0, -1) or None
+        text = result.getText(0, -1)
+        return text if text and text != "0,00" else None
 
     text = wait_for(calculated, "result after pressing 'berechnen'", seconds=15)
     if text != "440":

@@ -1,6 +1,7 @@
 // What a screen reader gets from the windows: names, roles, descriptions,
 // press actions that run the click handlers, the fields' texts, and the
 // order and kind of the notices about changes.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
@@ -51,8 +52,8 @@ TEST_F(Accessibility, EveryControlHasAGermanNameAndItsRole)
         EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(c.name));
         EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8(c.description));
         const bool pressable = c.role == QAccessible::Button;
-        EXPECT_EQ(face->actionInterface() != nullptr && face->actionInterface()->actionNames().contains(
-                      QAccessibleActionInterface::pressAction()),
+        EXPECT_EQ(face->actionInterface() != nullptr
+                      && face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
                   pressable);
     }
 }
@@ -60,8 +61,12 @@ TEST_F(Accessibility, EveryControlHasAGermanNameAndItsRole)
 void Press(QWidget *widget)
 {
     Of(widget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    // The action is queued so that the caller is answered at once.
-    QApplication::processEvents();
+    // The caller is answered at once; the button is let go, and clicked, a
+    // moment later.
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isDown()) << "the click must not run within the call";
+    EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }));
 }
 
 TEST_F(Accessibility, PressActionsRunTheClickHandlers)
@@ -120,7 +125,8 @@ TEST_F(Accessibility, PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel)
 // ends where it starts lost the last character ("40" for "400").
 TEST_F(Accessibility, EachFieldsTextIsOneAttributeRun)
 {
-    for (QLineEdit *field : {static_cast<QLineEdit *>(InForm1<ui::LimitedEdit>("EditPDRechnung")), static_cast<QLineEdit *>(InForm1<ui::LimitedEdit>("EditAusgabe"))})
+    for (QLineEdit *field : {static_cast<QLineEdit *>(InForm1<ui::LimitedEdit>("EditPDRechnung")),
+                             static_cast<QLineEdit *>(InForm1<ui::LimitedEdit>("EditAusgabe"))})
         for (const char *shown : {"400", "abc", "", "-5,2222222222222E16"}) {
             SCOPED_TRACE(field->objectName().toStdString() + " holding \"" + shown + '"');
             field->setText(QString::fromUtf8(shown));
@@ -170,8 +176,8 @@ TEST_F(Accessibility, FieldsTextInterfaceFollowsTheField)
         SCOPED_TRACE(offset);
         const QRect box = text->characterRect(offset);
         EXPECT_FALSE(box.isEmpty());
-        EXPECT_TRUE(inside.contains(box)) << "at " << box.x() << ',' << box.y() << ' ' << box.width() << 'x'
-                                          << box.height();
+        EXPECT_TRUE(inside.contains(box))
+            << "at " << box.x() << ',' << box.y() << ' ' << box.width() << 'x' << box.height();
         EXPECT_GT(box.left(), left);
         left = box.left();
         EXPECT_EQ(text->offsetAtPoint(QPoint(box.left() + 1, box.center().y())), offset);
@@ -270,8 +276,9 @@ TEST_F(AccessibilityNotices, EnteringTheBillFieldTellsOfTheFocusBeforeTheTextCha
         // Qt's own selection of the whole text on entry by Tab goes out
         // before the focus; a screen reader does not take that for a focus
         // change.
-        const int text = Notices::first(InForm1<ui::LimitedEdit>("EditPDRechnung"), {QAccessible::TextRemoved, QAccessible::TextUpdated,
-                                                              QAccessible::TextCaretMoved});
+        const int text =
+            Notices::first(InForm1<ui::LimitedEdit>("EditPDRechnung"),
+                           {QAccessible::TextRemoved, QAccessible::TextUpdated, QAccessible::TextCaretMoved});
         ASSERT_GE(focus, 0);
         ASSERT_GE(text, 0);
         EXPECT_LT(focus, text);
@@ -303,7 +310,8 @@ TEST_F(AccessibilityNotices, NewResultIsAnnouncedWithoutMovingTheFocus)
         QRadioButton *level;
         const char *bill;
         const char *result;
-    } cases[] = {{InForm1<QRadioButton>("RadioButton2"), "500", "240"}, {InForm1<QRadioButton>("RadioButton3"), "100", "654,84"}};
+    } cases[] = {{InForm1<QRadioButton>("RadioButton2"), "500", "240"},
+                 {InForm1<QRadioButton>("RadioButton3"), "100", "654,84"}};
     for (const auto &[level, bill, result] : cases) {
         SCOPED_TRACE(result);
         level->setChecked(true);

@@ -137,15 +137,14 @@ TEST(Placement, FollowsToTheActiveMonitorKeepingItsOffset)
         QRect frame;
         QPoint moved;
     } cases[] = {
-        {{1280 + 738, 172, 409, 557}, {738, 172}},       // fits: the same offset
-        {{1280 + 1400, 600, 409, 557}, {871, 467}},      // shifted left and up onto it
-        {{1280 + 10, 20, 2000, 1200}, {0, 0}},           // larger: its top-left corner shows
+        {{1280 + 738, 172, 409, 557}, {738, 172}},   // fits: the same offset
+        {{1280 + 1400, 600, 409, 557}, {871, 467}},  // shifted left and up onto it
+        {{1280 + 10, 20, 2000, 1200}, {0, 0}},       // larger: its top-left corner shows
     };
     for (const auto &c : cases)
         EXPECT_EQ(ui::MovedToMonitor(c.frame, right, left), c.moved);
     // The examples of the header comment.
-    EXPECT_EQ(ui::MovedToMonitor({2900, 800, 409, 557}, {1000, 0, 1920, 1080}, left),
-              QPoint(871, 467));
+    EXPECT_EQ(ui::MovedToMonitor({2900, 800, 409, 557}, {1000, 0, 1920, 1080}, left), QPoint(871, 467));
     EXPECT_EQ(ui::MovedToMonitor({1738, 172, 409, 557}, {1000, 0, 1920, 1080}, left), QPoint(738, 172));
 }
 
@@ -186,23 +185,28 @@ const Line Lines[] = {
     {"Label25", 136, 504, "Fenster schließen", 13, true, Heading},
     {"Label1", 8, 8, "Pflegestufe 1", 13, true, Heading},
     {"Label2", 8, 32, "Personen, die in den genannten Bereichen für wenigstens zwei Verrichtungen", 10, false, Body},
-    {"Label3", 8, 48, "mindestens einmal täglich Hilfe benötigen und zusätzlich mehrfach in der Woche", 10, false, Body},
-    {"Label4", 7, 64, "Hilfe bei der hauswirtschaftlichen Versorgung. Der Zeitaufwand muss wöchentlich", 10, false, Body},
+    {"Label3", 8, 48, "mindestens einmal täglich Hilfe benötigen und zusätzlich mehrfach in der Woche", 10, false,
+     Body},
+    {"Label4", 7, 64, "Hilfe bei der hauswirtschaftlichen Versorgung. Der Zeitaufwand muss wöchentlich", 10, false,
+     Body},
     {"Label5", 7, 80, "im Tagesdurchschnitt mindestens 90 Minuten betragen.", 10, false, Body},
     {"Label6", 7, 96, "Hierbei müssen auf die Grundpflege mehr als 45 Minuten entfallen.", 10, false, Body},
     {"Label7", 7, 120, UpTo("Pflegesachleistungen", Benefit(CareLevel::One)), 13, true, Amount},
     {"Label8", 7, 136, UpTo("Pflegegeld", Allowance(CareLevel::One)), 13, true, Amount},
     {"Label9", 8, 8, "Pflegestufe 2", 13, true, Heading},
     {"Label10", 8, 32, "Personen, die in den genannten Bereichen mindestens dreimal täglich Hilfe", 10, false, Body},
-    {"Label11", 8, 48, "benötigen und zusätzlich mehrfach in der Woche Hilfe bei der hauswirtschaftlichen", 10, false, Body},
+    {"Label11", 8, 48, "benötigen und zusätzlich mehrfach in der Woche Hilfe bei der hauswirtschaftlichen", 10, false,
+     Body},
     {"Label12", 7, 64, "Versorgung. Der Zeitaufwand muss wöchentlich im Tagesdurchschnitt mindestens", 10, false, Body},
     {"Label13", 7, 80, "3 Stunden betragen.", 10, false, Body},
     {"Label14", 7, 96, "Hierbei müssen auf die Grundpglege mehr als 2 Stunden entfallen.", 10, false, Body},
     {"Label15", 7, 120, UpTo("Pflegesachleichtungen", Benefit(CareLevel::Two)), 13, true, Amount},
     {"Label16", 7, 136, UpTo("Pflegegeld", Allowance(CareLevel::Two)), 13, true, Amount},
     {"Label17", 8, 8, "Pflegestufe 3", 13, true, Heading},
-    {"Label18", 8, 32, "Personen, die in den genannten Bereichen täglich rund um die Uhr, auch nachts,", 10, false, Body},
-    {"Label19", 8, 48, "Hilfe benötigen und zusätzlich mehrfach in der Woche Hilfe bei der hauswirtschaft-", 10, false, Body},
+    {"Label18", 8, 32, "Personen, die in den genannten Bereichen täglich rund um die Uhr, auch nachts,", 10, false,
+     Body},
+    {"Label19", 8, 48, "Hilfe benötigen und zusätzlich mehrfach in der Woche Hilfe bei der hauswirtschaft-", 10, false,
+     Body},
     {"Label20", 7, 64, "lichen Versorgung. Der Zeitaufwand muss wöchentlich im Tagesdurchschnitt", 10, false, Body},
     {"Label21", 7, 80, "mindestens 5 Stunden betragen.", 10, false, Body},
     {"Label22", 7, 96, "Hierbei müssen auf die Grundpflege mehr als 4 Stunden entfallen.", 10, false, Body},
@@ -224,9 +228,10 @@ TEST_F(InfoWindow, TextsStandAsStoredInTheirStyles)
     clickPicture(InForm1<ui::Picture>("Image2"));
     for (const Line &line : Lines) {
         SCOPED_TRACE(line.name);
-        auto *label = Form2->findChild<QLabel *>(QString::fromLatin1(line.name));
+        // A QLabel, or the clicked label, a button.
+        auto *label = Form2->findChild<QWidget *>(QString::fromLatin1(line.name));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), QString::fromStdString(line.text));
+        EXPECT_EQ(label->property("text").toString(), QString::fromStdString(line.text));
         EXPECT_EQ(label->pos(), QPoint(line.x, line.y));
         EXPECT_EQ(label->font().pixelSize(), line.pixels);
         EXPECT_EQ(label->font().bold(), line.bold);

@@ -94,7 +94,8 @@ TEST_F(InputPaths, EveryPathIsCutToSevenCharacters)
         // Into a field that holds some text already, only what fits.
         typeBill("12");
         path.put(InForm1<ui::LimitedEdit>("EditPDRechnung"), "3456789");
-        EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text().size(), 7) << InForm1<ui::LimitedEdit>("EditPDRechnung")->text().toStdString();
+        EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text().size(), 7)
+            << InForm1<ui::LimitedEdit>("EditPDRechnung")->text().toStdString();
     }
 }
 
@@ -115,7 +116,10 @@ struct LineCase {
     const char *kept;
 };
 
-void PrintTo(const LineCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const LineCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class PastedLines : public Windows, public ::testing::WithParamInterface<LineCase> {};
 
@@ -132,11 +136,11 @@ TEST_P(PastedLines, EndAtTheFirstLineBreak)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clipboard, PastedLines,
-    ::testing::Values(LineCase{"SpreadsheetCell", "99,5\n", "99,5"}, LineCase{"WindowsLineEnd", "12\r\n34", "12"},
-                      LineCase{"OldMacLineEnd", "7\r8", "7"}, LineCase{"LeadingBreak", "\n5", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clipboard, PastedLines,
+                         ::testing::Values(LineCase{"SpreadsheetCell", "99,5\n", "99,5"},
+                                           LineCase{"WindowsLineEnd", "12\r\n34", "12"},
+                                           LineCase{"OldMacLineEnd", "7\r8", "7"}, LineCase{"LeadingBreak", "\n5", ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(InputPaths, ALongResultShowsFromItsStart)
 {
@@ -147,7 +151,8 @@ TEST_F(InputPaths, ALongResultShowsFromItsStart)
     // The field scrolls its text to keep the caret in view when painted:
     // with the caret at the left edge, the minus sign shows.
     InForm1<ui::LimitedEdit>("EditAusgabe")->repaint();
-    EXPECT_LT(InForm1<ui::LimitedEdit>("EditAusgabe")->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), 10);
+    EXPECT_LT(InForm1<ui::LimitedEdit>("EditAusgabe")->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(),
+              10);
 }
 
 TEST_F(InputPaths, UndoWorksAcrossTheLimit)
@@ -173,6 +178,19 @@ TEST_F(InputPaths, UndoWorksAcrossTheLimit)
     ASSERT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "125");
     QTest::keySequence(InForm1<ui::LimitedEdit>("EditPDRechnung"), QKeySequence::Undo);
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "12");
+}
+
+// The pasted text that comes before the line break goes in at the caret,
+// also when it starts as the field's own text does.
+TEST_F(InputPaths, ALineBreakPastedBeforeTheTextKeepsWhatPrecedesIt)
+{
+    auto *bill = InForm1<ui::LimitedEdit>("EditPDRechnung");
+    typeBill("12");
+    QTest::keyClick(bill, Qt::Key_Home);
+    QApplication::clipboard()->setText("1\n9");
+    QTest::keySequence(bill, QKeySequence::Paste);
+    EXPECT_EQ(bill->text(), "112");
+    EXPECT_EQ(bill->cursorPosition(), 1);
 }
 
 TEST_F(InputPaths, UndoBringsBackWhatWasDeletedFromALongResult)
