@@ -20,6 +20,9 @@ program=$1
 # Level 1 and the fields' initial text, under German settings.
 expected=$("$2" 1 0,00)
 
+# The check's own commands in the C locale, which needs no files.
+export LC_ALL=C
+unset LANG LANGUAGE LC_NUMERIC
 mount -t tmpfs rechner-locales /usr/lib/locale
 sed -E 's/^([^#])/# \1/' /etc/locale.gen >"$x_tmp/locale.gen"
 mount --bind "$x_tmp/locale.gen" /etc/locale.gen
@@ -34,7 +37,7 @@ env -u LC_ALL -u LC_NUMERIC -u LANG -u LANGUAGE "$top/tools/start-program" "$pro
 program_pid=$!
 x_pids+=("$program_pid")
 id=$(wait_window "$calculator") || fail "no window: $(cat "$x_tmp/start.log")"
-echo "make run says: $(cat "$x_tmp/start.log")"
+echo "the starter says: $(cat "$x_tmp/start.log")"
 [ "$(wc -l <"$x_tmp/start.log")" = 1 ] || fail "expected one line, got: $(cat "$x_tmp/start.log")"
 grep -q 'de_DE.UTF-8' "$x_tmp/start.log" || fail "the line does not name the locale"
 locale -a | grep -qx 'de_DE.utf8' || fail "de_DE.UTF-8 was not generated: $(locale -a)"
