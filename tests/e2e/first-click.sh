@@ -2,7 +2,8 @@
 # A newcomer's first start (make run) on a machine whose only locales are C
 # and POSIX, with nothing set: tools/start-program generates de_DE.UTF-8,
 # says so in one line and starts the program under it, and one click on
-# "berechnen" shows the allowance of the initial bill.
+# "berechnen" shows the allowance of the initial bill. A caller's locale
+# with the decimal comma is kept.
 #   first-click.sh PROGRAM CORE_RESULT
 # The machine's own locales stay as they are: the check runs in a mount
 # namespace of its own, with an empty locale archive and a copy of
@@ -74,4 +75,12 @@ xdotool search --onlyvisible --name '^Rechner$' >/dev/null 2>&1 && fail "a messa
 wmctrl -c "$calculator" 2>/dev/null || kill -TERM "$program_pid"
 wait_exit "$program_pid" 10
 [ "$exit_status" = 0 ] || fail "the program ended with '$exit_status'"
+
+# A caller whose locale gives the comma keeps it, and hears nothing.
+localedef -i de_AT -f UTF-8 de_AT.UTF-8 >/dev/null 2>&1 || true
+locale -a | grep -qx 'de_AT.utf8' || fail "could not generate de_AT.UTF-8 for the check"
+kept=$(env -u LC_ALL -u LC_NUMERIC LANG=de_AT.UTF-8 "$top/tools/start-program" /usr/bin/env 2>&1)
+grep -qx 'LANG=de_AT.UTF-8' <<<"$kept" && ! grep -q '^LC_ALL=' <<<"$kept" \
+  || fail "under de_AT.UTF-8 the program was not started under the caller's locale: $kept"
+! grep -q 'make run' <<<"$kept" || fail "under de_AT.UTF-8 the starter says: $(grep 'make run' <<<"$kept")"
 echo "ok: first click"
