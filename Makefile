@@ -8,7 +8,7 @@ CMAKE_FLAGS    ?=
 WERROR         ?= -DRECHNER_WERROR=ON
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps deps-run build build-program run test test-sanitize bench fuzz screenshot pictures install package clean
+.PHONY: all deps deps-run deps-package build build-program run test test-sanitize bench fuzz screenshot pictures install package clean
 
 all: build
 
@@ -35,7 +35,7 @@ run: build-program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "Rechner needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set (try 'make screenshot')." >&2; \
 	  exit 1; fi
-	$(BUILD)/app/Rechner
+	@tools/start-program $(BUILD)/app/Rechner
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -69,8 +69,13 @@ pictures: build
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package and its debug symbols, as dpkg-buildpackage builds them,
+# in $(BUILD)/package/.
+package: deps-run deps-package
+	tools/build-package $(BUILD)/package
+
+deps-package:
+	@tools/install-packages package
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ)

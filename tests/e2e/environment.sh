@@ -142,12 +142,24 @@ resource-limit)
   # Too little address space for Qt's threads, or too few processes: the
   # start may fail or stall, but SIGTERM still ends it at once, with 0.
   start_x
+  # The process limit does not bind root: root runs that case as nobody, who
+  # has no other processes. The tree may lie where nobody cannot enter (a
+  # home or mktemp -d folder, mode 0700), so nobody gets a copy of the
+  # program in a folder of its own.
+  as_nobody=()
+  if [ "$(id -u)" = 0 ]; then
+    nobody_dir=$(mktemp -d)
+    trap 'x_cleanup; rm -rf "$nobody_dir"' EXIT
+    chmod 755 "$nobody_dir"
+    install -m 755 "$program" "$nobody_dir/"
+    nobody_program=$nobody_dir/$(basename "$program")
+    as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    "${as_nobody[@]}" test -x "$nobody_program" \
+      || fail "nobody (uid 65534) cannot run $nobody_program: a folder on the way is closed to others ($(namei -m "$nobody_program" | tail -n +2 | tr -s ' ' | paste -sd ';'))"
+  fi
   for limit in "ulimit -v 90000" "ulimit -v 130000" "ulimit -u 2"; do
-    if [ "${limit#ulimit -u}" != "$limit" ]; then
-      # The process limit does not bind root: run as nobody, who has no
-      # other processes.
-      setpriv --reuid=65534 --regid=65534 --clear-groups bash -c "$limit && exec \"\$0\"" "$program" \
-        >"$x_tmp/program.log" 2>&1 &
+    if [ "${limit#ulimit -u}" != "$limit" ] && [ ${#as_nobody[@]} -gt 0 ]; then
+      "${as_nobody[@]}" bash -c "$limit && exec \"\$0\"" "$nobody_program" >"$x_tmp/program.log" 2>&1 &
     else
       bash -c "$limit && exec \"\$0\"" "$program" >"$x_tmp/program.log" 2>&1 &
     fi
@@ -155,6 +167,10 @@ resource-limit)
     x_pids+=("$program_pid")
     # Long enough to be well into the start, or stuck in it.
     sleep 1
+    kill -0 "$program_pid" 2>/dev/null || {
+      wait_exit "$program_pid" 1
+      fail "$limit: the program ended by itself (status '$exit_status') before SIGTERM: $(cat "$x_tmp/program.log")"
+    }
     kill -s TERM "$program_pid"
     wait_exit "$program_pid" 10
     [ "$exit_status" = 0 ] || fail "$limit: SIGTERM ended the program with '$exit_status': $(cat "$x_tmp/program.log")"

@@ -2,9 +2,10 @@
 # Checks of the installed program and of its Debian package.
 #   check.sh CASE BUILD_DIR ROOT APP_ID PROGRAM
 # tree installs the build into ROOT (DESTDIR, prefix /usr); desktop-entry and
-# metainfo check that tree; package builds the .deb with CPack in a scratch
-# directory, has lintian check it, unpacks it, composes a software catalogue
-# from it and starts its program.
+# metainfo check that tree; package builds the Debian packages with
+# dpkg-buildpackage (tools/build-package) in a scratch directory, has lintian
+# check them, unpacks the program's, composes a software catalogue from it and
+# starts its program.
 set -euo pipefail
 here=$(dirname "$0")
 case_name=$1 build=$2 root=$3 app_id=$4 program=$5
@@ -15,10 +16,11 @@ icon_rel=usr/share/icons/hicolor/48x48/apps/$app_id.png
 metainfo_rel=usr/share/metainfo/$app_id.metainfo.xml
 icon_sizes=(48 64 128 256)
 doc_rel=usr/share/doc/rechner
-# Everything an installation has, the program first.
+# Everything an installation has, the program first; the package adds its
+# lintian overrides.
 installed=("usr/bin/$program" "$desktop_rel" "$metainfo_rel" "usr/share/man/man1/$program.1.gz"
   "$doc_rel/copyright" "$doc_rel/changelog.gz" "$doc_rel/screenshots/berechnet.png"
-  "$doc_rel/screenshots/beide-fenster.png" usr/share/lintian/overrides/rechner)
+  "$doc_rel/screenshots/beide-fenster.png")
 for size in "${icon_sizes[@]}"; do
   installed+=("usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
@@ -114,13 +116,22 @@ metainfo)
   ;;
 package)
   . "$here/../e2e/xsession.sh"
-  out=$x_tmp/cpack
-  cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >"$x_tmp/cpack.log" 2>&1 \
-    || { cat "$x_tmp/cpack.log"; fail "cpack failed"; }
-  debs=("$out"/*.deb)
-  [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
+  top=$(cd "$here/../.." && pwd)
+  out=$x_tmp/package
+  "$top/tools/build-package" "$out" >"$x_tmp/build-package.log" 2>&1 \
+    || { tail -n 60 "$x_tmp/build-package.log"; fail "tools/build-package failed"; }
+  debs=("$out"/rechner_*.deb)
+  [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one rechner .deb, got: $(ls "$out")"
   deb=${debs[0]}
+  [ -f "$(echo "$out"/rechner-dbgsym_*.deb)" ] || fail "no rechner-dbgsym package: $(ls "$out")"
   [ "$(dpkg-deb -f "$deb" Package)" = rechner ] || fail "package name $(dpkg-deb -f "$deb" Package)"
+  # The package builds with what `make run` installs.
+  run_group=$(sed -n '/^\[run\]/,/^\[/{/^[^[#]/{s/[[:space:]#].*//;p}}' "$top/packages.txt")
+  for need in $(sed -n '/^Build-Depends:/,/^[A-Z]/{s/^Build-Depends://;s/([^)]*)//g;s/,/ /g;/^[A-Z]/d;p}' \
+      "$top/debian/control"); do
+    [ "$need" = debhelper-compat ] || grep -qx "$need" <<<"$run_group" \
+      || fail "debian/control builds with $need, which is not in packages.txt's [run]"
+  done
   # Computed by dpkg-shlibdeps from the program: the libraries it links,
   # with the versions of their symbols.
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -129,27 +140,33 @@ package)
     [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library: $depends"
   done
   [[ "$depends" == *"libc6 (>= "* ]] || fail "Depends has no versioned libc6, not from shlibdeps: $depends"
-  # And what no library names: the windows' faces, Qt's German texts.
-  for package in fonts-liberation qt6-translations-l10n; do
+  # And what no library names: the windows' faces, the sans face of message
+  # boxes and menus, Qt's German texts.
+  for package in fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
     [[ ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
   done
-  # The newest change log entry is this version (a release bumps both).
+  # The package's version is the project's (a release bumps both).
   version=$(dpkg-deb -f "$deb" Version)
+  project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  [ "$version" = "$project_version" ] || fail "the package is version $version, the project $project_version"
   changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./$doc_rel/changelog.gz" | gzip -dc)
   [[ "${changelog%%$'\n'*}" == "rechner ($version) "* ]] \
     || fail "the change log's newest entry is not version $version: ${changelog%%$'\n'*}"
   [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] \
     || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
-  # Debian's own checks: any error or warning fails (infos are shown).
+  # Debian's own checks on both packages, pedantic ones included: any tag
+  # but an informational one fails (infos are shown).
   lintian_status=0
-  lintian_report=$(lintian --info --display-info --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+  lintian_report=$(lintian --pedantic --info --display-info --fail-on error,warning,pedantic \
+    "$out"/rechner_*.changes 2>&1) || lintian_status=$?
   grep -v '^running with root privileges' <<<"$lintian_report" || true
-  [ "$lintian_status" = 0 ] || fail "lintian reports errors or warnings (status $lintian_status)"
-  echo "lintian: no errors, no warnings"
+  [ "$lintian_status" = 0 ] || fail "lintian reports errors, warnings or pedantic tags (status $lintian_status)"
+  echo "lintian: no errors, no warnings, no pedantic tags"
 
   unpacked=$x_tmp/root
   dpkg-deb -x "$deb" "$unpacked"
+  installed+=(usr/share/lintian/overrides/rechner)
   expect_tree "$unpacked"
   desktop-file-validate "$unpacked/$desktop_rel"
   # Nothing outside /usr, and nothing else in it.

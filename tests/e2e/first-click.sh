@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# A newcomer's first start (make run) on a machine whose only locales are C
+# and POSIX, with nothing set: tools/start-program generates de_DE.UTF-8,
+# says so in one line and starts the program under it, and one click on
+# "berechnen" shows the allowance of the initial bill. A caller's locale
+# with the decimal comma is kept.
+#   first-click.sh PROGRAM CORE_RESULT
+# The machine's own locales stay as they are: the check runs in a mount
+# namespace of its own, with an empty locale archive and a copy of
+# /etc/locale.gen that enables nothing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+if [ -z "${RECHNER_FIRST_CLICK_NS:-}" ]; then
+  [ "$(id -u)" = 0 ] || { echo "SKIP: needs root for a mount namespace with no locales"; exit 77; }
+  RECHNER_FIRST_CLICK_NS=1 exec unshare --mount --propagation private -- "$0" "$@"
+fi
+. "$here/private-bus.sh"
+. "$here/xsession.sh"
+program=$1
+# Level 1 and the fields' initial text, under German settings.
+expected=$("$2" 1 0,00)
+
+# The check's own commands in the C locale, which needs no files.
+export LC_ALL=C
+unset LANG LANGUAGE LC_NUMERIC
+mount -t tmpfs rechner-locales /usr/lib/locale
+sed -E 's/^([^#])/# \1/' /etc/locale.gen >"$x_tmp/locale.gen"
+mount --bind "$x_tmp/locale.gen" /etc/locale.gen
+[ -z "$(locale -a | grep -vx 'C\|POSIX')" ] || fail "locales left: $(locale -a)"
+
+start_x
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
+x_pids+=($!)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+env -u LC_ALL -u LC_NUMERIC -u LANG -u LANGUAGE "$top/tools/start-program" "$program" \
+  >"$x_tmp/start.log" 2>&1 &
+program_pid=$!
+x_pids+=("$program_pid")
+id=$(wait_window "$calculator") || fail "no window: $(cat "$x_tmp/start.log")"
+echo "the starter says: $(cat "$x_tmp/start.log")"
+[ "$(wc -l <"$x_tmp/start.log")" = 1 ] || fail "expected one line, got: $(cat "$x_tmp/start.log")"
+grep -q 'de_DE.UTF-8' "$x_tmp/start.log" || fail "the line does not name the locale"
+locale -a | grep -qx 'de_DE.utf8' || fail "de_DE.UTF-8 was not generated: $(locale -a)"
+
+# One click on "berechnen", as a user makes it.
+xdotool mousemove --window "$id" 262 416 click 1
+PYTHONPATH=$here RECHNER_EXPECTED_RESULT=$expected /usr/bin/python3 - <<'PY'
+import os
+import time
+
+import pyatspi
+
+from atspi_common import application, fail, find, wait_for, window
+
+expected = os.environ["RECHNER_EXPECTED_RESULT"]
+frame = wait_for(lambda: window(wait_for(application, "Rechner on the bus"), "Quendris Talvento V4"),
+                 "calculator window")
+field = find(frame, "Anspruch in Euro", pyatspi.ROLE_TEXT)
+if field is None:
+    fail("no result field")
+text = ""
+deadline = time.monotonic() + 5
+while time.monotonic() < deadline:
+    text = field.queryText().getText(0, -1)
+    if text == expected:
+        break
+    time.sleep(0.1)
+if text != expected:
+    fail("after one click on 'berechnen' the result field reads %r, expected %r" % (text, expected))
+print("one click on 'berechnen': the result field reads %r" % text)
+PY
+wait_gone "Rechner" 2>/dev/null || true
+xdotool search --onlyvisible --name '^Rechner$' >/dev/null 2>&1 && fail "a message box came up"
+wmctrl -c "$calculator" 2>/dev/null || kill -TERM "$program_pid"
+wait_exit "$program_pid" 10
+[ "$exit_status" = 0 ] || fail "the program ended with '$exit_status'"
+
+# A caller whose locale gives the comma keeps it, and hears nothing.
+localedef -i de_AT -f UTF-8 de_AT.UTF-8 >/dev/null 2>&1 || true
+locale -a | grep -qx 'de_AT.utf8' || fail "could not generate de_AT.UTF-8 for the check"
+kept=$(env -u LC_ALL -u LC_NUMERIC LANG=de_AT.UTF-8 "$top/tools/start-program" /usr/bin/env 2>&1)
+grep -qx 'LANG=de_AT.UTF-8' <<<"$kept" && ! grep -q '^LC_ALL=' <<<"$kept" \
+  || fail "under de_AT.UTF-8 the program was not started under the caller's locale: $kept"
+! grep -q 'make run' <<<"$kept" || fail "under de_AT.UTF-8 the starter says: $(grep 'make run' <<<"$kept")"
+echo "ok: first click"
