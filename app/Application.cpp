@@ -10,7 +10,7 @@
 
 #include "app/EndingSignals.h"
 #include "calc/AmountText.h"
-#include "ui/Guard.h"
+#include "ui/windows/ErrorHook.h"
 
 namespace app {
 

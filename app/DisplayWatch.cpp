@@ -91,7 +91,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 
 }  // namespace
 
-bool displayNamed()
+bool DisplayNamed()
 {
     for (const char *name : displayVariables) {
         if (valueIfSet(name) != nullptr)

@@ -6,7 +6,7 @@ namespace app {
 
 // Whether DISPLAY or WAYLAND_DISPLAY names a display, or QT_QPA_PLATFORM a
 // platform that needs none.
-bool displayNamed();
+bool DisplayNamed();
 
 // Call before the application object is made. From here until
 // DisplayReached(), the toolkit's messages are held back; should it fail to

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "calc/Allowance.h"
-#include "ui/Guard.h"
-#include "ui/Jpeg.h"
-#include "ui/Messages.h"
+#include "ui/windows/ErrorHook.h"
+#include "ui/pictures/Jpeg.h"
+#include "ui/windows/MessageBoxes.h"
 
 namespace app {
 

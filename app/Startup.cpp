@@ -11,22 +11,22 @@
 #include "app/Title.h"
 #include "app/ToolkitTexts.h"
 #include "calc/AmountText.h"
-#include "ui/Accessibility.h"
-#include "ui/Design.h"
-#include "ui/Guard.h"
-#include "ui/Icon.h"
-#include "ui/Messages.h"
-#include "ui/RechnerU.h"
-#include "ui/Rechner_InfoU.h"
+#include "ui/desktop/Accessibility.h"
+#include "ui/windows/LayoutProperties.h"
+#include "ui/windows/ErrorHook.h"
+#include "ui/pictures/Icon.h"
+#include "ui/windows/MessageBoxes.h"
+#include "ui/windows/RechnerU.h"
+#include "ui/windows/Rechner_InfoU.h"
 
 namespace app {
 
-void prepareProcess()
+void PrepareProcess()
 {
     calc::ReadDecimalSeparator();
 }
 
-void setUpToolkit(const QString &title)
+void SetUpToolkit(const QString &title)
 {
     QCoreApplication::setApplicationName(title);
     InstallToolkitTranslation();
@@ -65,7 +65,7 @@ namespace {
 // From the title to the end, on an application object.
 int RunWindows(Application &application)
 {
-    setUpToolkit(TitleFromProgramPath(QCoreApplication::applicationFilePath()));
+    SetUpToolkit(TitleFromProgramPath(QCoreApplication::applicationFilePath()));
     const ProgramWindows windows(application);
     ShowMainWindow(Form1, StartupShowCommand());
     application.exec();
@@ -76,13 +76,13 @@ int RunWindows(Application &application)
 
 int RunProgram(int &argc, char **argv)
 {
-    if (!displayNamed()) {
+    if (!DisplayNamed()) {
         std::fputs(RECHNER_PROGRAM
                    ": keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n",
                    stderr);
         return 1;
     }
-    prepareProcess();
+    PrepareProcess();
     // The program takes no command line, and Qt's own options (-platform,
     // -style, -qwindowtitle ...) would change it: Qt sees the name alone.
     static char fallbackName[] = RECHNER_PROGRAM;

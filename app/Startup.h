@@ -21,13 +21,13 @@ int StartAndRun(Application &application);
 
 // Before the application object: the regional settings (the decimal
 // separator).
-void prepareProcess();
+void PrepareProcess();
 
 // Once the application object exists, before the first window: the
 // application title, Qt's own German texts, the desktop entry's name, the
 // application icon, the layouts' fonts, what assistive technology sees and
 // the error report.
-void setUpToolkit(const QString &title);
+void SetUpToolkit(const QString &title);
 
 // Form1 and Form2 for as long as it lives. Form1, the calculator window,
 // becomes the main window of the application; Form2, the information

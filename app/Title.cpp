@@ -16,7 +16,7 @@ QString TitleFromProgramPath(const QString &path)
     return name.left(first) + name.mid(first).toLower();
 }
 
-QString installedTitle()
+QString InstalledTitle()
 {
     return TitleFromProgramPath(QStringLiteral(RECHNER_PROGRAM));
 }

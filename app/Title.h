@@ -13,6 +13,6 @@ QString TitleFromProgramPath(const QString &path);
 
 // The title of the program under the file name it is built and installed
 // with.
-QString installedTitle();
+QString InstalledTitle();
 
 }  // namespace app

@@ -8,9 +8,9 @@
 #include "app/Application.h"
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
-#include "ui/Design.h"
-#include "ui/RechnerU.h"
-#include "ui/Rechner_InfoU.h"
+#include "ui/windows/LayoutProperties.h"
+#include "ui/windows/RechnerU.h"
+#include "ui/windows/Rechner_InfoU.h"
 
 namespace {
 

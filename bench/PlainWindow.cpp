@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 
-#include "ui/Palette.h"
+#include "ui/desktop/Palette.h"
 
 namespace {
 

@@ -126,7 +126,7 @@ private:
 // value of the first rounding keeps the second from rounding twice.
 using Operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 
-Amount rounded(Operation operation, const Amount &a, const Amount &b)
+Amount Rounded(Operation operation, const Amount &a, const Amount &b)
 {
     const FormatRange range;
     Register x(a);
@@ -141,22 +141,22 @@ Amount rounded(Operation operation, const Amount &a, const Amount &b)
 
 Amount operator+(const Amount &a, const Amount &b)
 {
-    return rounded(mpfr_add, a, b);
+    return Rounded(mpfr_add, a, b);
 }
 
 Amount operator-(const Amount &a, const Amount &b)
 {
-    return rounded(mpfr_sub, a, b);
+    return Rounded(mpfr_sub, a, b);
 }
 
 Amount operator*(const Amount &a, const Amount &b)
 {
-    return rounded(mpfr_mul, a, b);
+    return Rounded(mpfr_mul, a, b);
 }
 
 Amount operator/(const Amount &a, const Amount &b)
 {
-    return rounded(mpfr_div, a, b);
+    return Rounded(mpfr_div, a, b);
 }
 
 // Exact, from the fields: no rounding, so no MPFR.
@@ -214,7 +214,7 @@ std::int64_t Amount::toInt64() const
     return isNegative() ? static_cast<std::int64_t>(0u - magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
-Amount powerOfTen(int k)
+Amount PowerOfTen(int k)
 {
     if (k < 0 || k > 4608) {
         throw std::domain_error("no power of ten of the scaling");
@@ -242,13 +242,13 @@ const ScalingPowers &scalingPowers()
     static const ScalingPowers powers = [] {
         ScalingPowers made;
         for (int i = 0; i < 32; ++i) {
-            made.ones[i] = powerOfTen(i);
+            made.ones[i] = PowerOfTen(i);
         }
         for (int j = 0; j < 16; ++j) {
-            made.thirtyTwos[j] = powerOfTen(32 * j);
+            made.thirtyTwos[j] = PowerOfTen(32 * j);
         }
         for (int j = 0; j < 10; ++j) {
-            made.fiveTwelves[j] = powerOfTen(512 * j);
+            made.fiveTwelves[j] = PowerOfTen(512 * j);
         }
         return made;
     }();
@@ -257,7 +257,7 @@ const ScalingPowers &scalingPowers()
 
 }  // namespace
 
-Amount scaleByPowerOfTen(Amount v, int n)
+Amount ScaleByPowerOfTen(Amount v, int n)
 {
     // 5120 = 10 × 512: the largest third step is 10^(512 × 9).
     constexpr int kCutOff = 5120;

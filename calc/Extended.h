@@ -84,7 +84,7 @@ public:
 
     // Same value and same sign, the sign of zero included; one NaN is
     // identical to another.
-    friend constexpr bool identical(const Amount &a, const Amount &b)
+    friend constexpr bool Identical(const Amount &a, const Amount &b)
     {
         return a.kind_ == b.kind_ && a.negative_ == b.negative_ && a.exponent_ == b.exponent_
                && a.significand_ == b.significand_;
@@ -152,18 +152,18 @@ private:
 // 10^k, the format's number nearest to it: 10^0 to 10^27 are exact, since
 // 10^27 = 2^27 × 5^27 and 5^27 < 2^64 is the largest power of five that 64
 // bits hold. For k up to 4608 (10^4608 is the largest power the scaling takes).
-// e.g. powerOfTen(27) == Amount::fromBinary(0xCECB8F27F4200F3A, 26)
-// e.g. powerOfTen(28) == Amount::fromBinary(0x813F3978F8940984, 30)
-Amount powerOfTen(int k);
+// e.g. PowerOfTen(27) == Amount::fromBinary(0xCECB8F27F4200F3A, 26)
+// e.g. PowerOfTen(28) == Amount::fromBinary(0x813F3978F8940984, 30)
+Amount PowerOfTen(int k);
 
 // v × 10^n for n > 0, v ÷ 10^-n for n < 0, in up to three rounded steps with
 // m = |n|: by 10^(m mod 32), then by 10^(32 × ((m div 32) mod 16)), then by
 // 10^(512 × (m div 512)), each power the nearest number of the format;
 // steps by 10^0 are left out. For n <= -5120 the result is +0, whatever v
 // is; n >= 5120 is not taken (std::domain_error).
-// e.g. scaleByPowerOfTen(Amount(25), -1) == Amount::fromBinary(5, -1)
-// e.g. scaleByPowerOfTen(Amount(1), 500) == powerOfTen(20) * powerOfTen(480)
-// e.g. scaleByPowerOfTen(Amount::largest(), -5120) == Amount(0)
-Amount scaleByPowerOfTen(Amount v, int n);
+// e.g. ScaleByPowerOfTen(Amount(25), -1) == Amount::fromBinary(5, -1)
+// e.g. ScaleByPowerOfTen(Amount(1), 500) == PowerOfTen(20) * PowerOfTen(480)
+// e.g. ScaleByPowerOfTen(Amount::largest(), -5120) == Amount(0)
+Amount ScaleByPowerOfTen(Amount v, int n);
 
 }  // namespace calc

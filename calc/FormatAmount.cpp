@@ -28,7 +28,7 @@ struct Decimal {
     int exponent;
 };
 
-int floorDiv65536(int value)
+int FloorDiv65536(int value)
 {
     // Division rounds toward zero; the estimate wants the floor.
     const int quotient = value / 65536;
@@ -36,11 +36,11 @@ int floorDiv65536(int value)
 }
 
 // Steps 2 to 4 of the rule, for a normal x.
-Decimal toDecimal(const Amount &x)
+Decimal ToDecimal(const Amount &x)
 {
     // Eighteen digits: N = |x| × 10^(18 - E), rounded to a whole number.
-    int exponent = floorDiv65536(x.binaryExponent() * kLog10Of2Times65536) + 1;
-    Amount whole = scaleByPowerOfTen(x.magnitude(), 18 - exponent).roundedToWhole();
+    int exponent = FloorDiv65536(x.binaryExponent() * kLog10Of2Times65536) + 1;
+    Amount whole = ScaleByPowerOfTen(x.magnitude(), 18 - exponent).roundedToWhole();
     if (whole >= kEighteenDigitLimit) {
         whole = (whole / kTen).roundedToWhole();
         ++exponent;
@@ -82,7 +82,7 @@ std::string FormatAmount(Amount x, char separator)
     if (x.isBelowSmallestNormal()) {
         return "0";
     }
-    const Decimal decimal = toDecimal(x);
+    const Decimal decimal = ToDecimal(x);
     const std::string &digits = decimal.digits;
     const int k = static_cast<int>(digits.size());
     const int e = decimal.exponent;

@@ -29,10 +29,10 @@ public:
     {
     }
 
-    bool AtEnd() const { return p_ == end_; }
-    bool At(char c) const { return p_ != end_ && *p_ == c; }
-    bool AtDigit() const { return p_ != end_ && IsDigit(*p_); }
-    char Take() { return *p_++; }
+    bool atEnd() const { return p_ == end_; }
+    bool at(char c) const { return p_ != end_ && *p_ == c; }
+    bool atDigit() const { return p_ != end_ && IsDigit(*p_); }
+    char take() { return *p_++; }
 
 private:
     const char *p_;
@@ -68,16 +68,16 @@ constexpr int kExponentDigitsWhileBelow = 500;
 // Blanks before and after the amount: spaces only.
 void SkipBlanks(Cursor &in)
 {
-    while (in.At(' ')) {
-        in.Take();
+    while (in.at(' ')) {
+        in.take();
     }
 }
 
 // At most one sign; true for "-".
 bool ReadSign(Cursor &in)
 {
-    if (in.At('+') || in.At('-')) {
-        return in.Take() == '-';
+    if (in.at('+') || in.at('-')) {
+        return in.take() == '-';
     }
     return false;
 }
@@ -87,15 +87,15 @@ bool ReadSign(Cursor &in)
 Mantissa ReadMantissa(Cursor &in, char separator)
 {
     Mantissa mantissa;
-    while (in.AtDigit()) {
-        mantissa.digits.add(DigitValue(in.Take()));
+    while (in.atDigit()) {
+        mantissa.digits.add(DigitValue(in.take()));
         mantissa.present = true;
     }
-    if (in.At(separator)) {
-        in.Take();
+    if (in.at(separator)) {
+        in.take();
         mantissa.present = true;
-        while (in.AtDigit()) {
-            mantissa.digits.add(DigitValue(in.Take()));
+        while (in.atDigit()) {
+            mantissa.digits.add(DigitValue(in.take()));
             ++mantissa.fractionDigits;
         }
     }
@@ -106,14 +106,14 @@ Mantissa ReadMantissa(Cursor &in, char separator)
 // 0 without an exponent or without digits.
 int ReadExponent(Cursor &in)
 {
-    if (!in.At('E') && !in.At('e')) {
+    if (!in.at('E') && !in.at('e')) {
         return 0;
     }
-    in.Take();
+    in.take();
     const bool negative = ReadSign(in);
     int exponent = 0;
-    while (in.AtDigit() && exponent < kExponentDigitsWhileBelow) {
-        exponent = exponent * 10 + static_cast<int>(DigitValue(in.Take()));
+    while (in.atDigit() && exponent < kExponentDigitsWhileBelow) {
+        exponent = exponent * 10 + static_cast<int>(DigitValue(in.take()));
     }
     return negative ? -exponent : exponent;
 }
@@ -128,7 +128,7 @@ struct Reading {
 constexpr Reading kNotAnAmount{false, Amount()};
 
 // The scale below which the value is 0 whatever the digits (see
-// scaleByPowerOfTen).
+// ScaleByPowerOfTen).
 constexpr std::int64_t kScaleCutOff = -5120;
 
 // The value: the digits scaled by the exponent minus the number of fraction
@@ -147,7 +147,7 @@ Reading Scale(const Mantissa &mantissa, int exponent, bool negative)
     if (scale < kScaleCutOff) {
         scale = kScaleCutOff;
     }
-    value = scaleByPowerOfTen(value, static_cast<int>(scale));
+    value = ScaleByPowerOfTen(value, static_cast<int>(scale));
     if (value.isInfinite()) {
         return kNotAnAmount;
     }
@@ -166,7 +166,7 @@ Reading Read(std::string_view text, char separator)
     }
     const int exponent = ReadExponent(in);
     SkipBlanks(in);
-    if (!in.AtEnd()) {
+    if (!in.atEnd()) {
         return kNotAnAmount;
     }
     return Scale(mantissa, exponent, negative);

@@ -83,7 +83,7 @@ void CheckOneSeparator(const Amount &x, const Fields &in, char separator)
     // exponent estimate is one too high: within 5e-14 of the value, plus the
     // roundings of writing and reading. "0" stands for values below the
     // smallest normal number.
-    static const Amount kTolerance = calc::scaleByPowerOfTen(Amount(6), -14);
+    static const Amount kTolerance = calc::ScaleByPowerOfTen(Amount(6), -14);
     const bool close = text == "0" ? x.isBelowSmallestNormal() : (back - x).magnitude() <= kTolerance * x.magnitude();
     if (!close) {
         Fail("the text read back is not the amount to fifteen digits", in, text);

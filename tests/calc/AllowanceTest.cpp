@@ -174,7 +174,7 @@ TEST(RoundToCents, AgreesWithIntegerCentsOnRandomAmounts)
         const Amount x = (Amount(k) + (steps < 0 ? -fraction : fraction)) / Amount(100);
         const Amount expected = Amount(k) / Amount(100);
         const Amount actual = RoundToCents(x);
-        if (!identical(expected, actual)) {
+        if (!Identical(expected, actual)) {
             FAIL() << "k = " << k << ", x = " << testing::Describe(x) << ": got " << testing::Describe(actual);
         }
     }

@@ -23,7 +23,7 @@ std::string Describe(const Amount &x);
 inline ::testing::AssertionResult AmountsIdentical(const char *expectedExpr, const char *actualExpr,
                                                    const Amount &expected, const Amount &actual)
 {
-    if (identical(expected, actual)) {
+    if (Identical(expected, actual)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << actualExpr << " is " << Describe(actual) << "\n"

@@ -53,7 +53,7 @@ TEST(DecimalSeparator, BothRulesUseTheSeparatorRead)
     ReadDecimalSeparator();
     const std::string bill = std::string("12") + gExpectedSeparator + "5";
     const Amount twelveAndAHalf = Amount(25) / Amount(2);
-    EXPECT_TRUE(identical(twelveAndAHalf, ParseAmount(bill)));
+    EXPECT_TRUE(Identical(twelveAndAHalf, ParseAmount(bill)));
     EXPECT_EQ(bill, FormatAmount(twelveAndAHalf));
 }
 

@@ -69,7 +69,7 @@ TEST(Extended, ComparesAsTheFormatDoes)
 {
     const Amount nan = Amount::notANumber();
     EXPECT_TRUE(Amount(0) == -Amount(0));
-    EXPECT_FALSE(identical(Amount(0), -Amount(0)));
+    EXPECT_FALSE(Identical(Amount(0), -Amount(0)));
     EXPECT_FALSE(nan == nan);
     EXPECT_FALSE(nan < Amount(1) || nan >= Amount(1));
     EXPECT_TRUE(-Amount::infinity() < -Amount::largest());
@@ -95,17 +95,17 @@ TEST(Extended, PowersOfTenAreTheNearestNumbers)
 {
     std::uint64_t fivePower = 1;
     for (int k = 0; k <= 27; ++k) {
-        EXPECT_AMOUNT_IDENTICAL(Amount::fromBinary(fivePower, k), powerOfTen(k)) << "10^" << k;
+        EXPECT_AMOUNT_IDENTICAL(Amount::fromBinary(fivePower, k), PowerOfTen(k)) << "10^" << k;
         fivePower *= 5;
     }
     for (int k = 28; k < 32; ++k) {
-        EXPECT_AMOUNT_IDENTICAL(Nearest("1e" + std::to_string(k)), powerOfTen(k)) << "10^" << k;
+        EXPECT_AMOUNT_IDENTICAL(Nearest("1e" + std::to_string(k)), PowerOfTen(k)) << "10^" << k;
     }
     for (int k = 32; k <= 480; k += 32) {
-        EXPECT_AMOUNT_IDENTICAL(Nearest("1e" + std::to_string(k)), powerOfTen(k)) << "10^" << k;
+        EXPECT_AMOUNT_IDENTICAL(Nearest("1e" + std::to_string(k)), PowerOfTen(k)) << "10^" << k;
     }
     for (int k = 512; k <= 4608; k += 512) {
-        EXPECT_AMOUNT_IDENTICAL(Nearest("1e" + std::to_string(k)), powerOfTen(k)) << "10^" << k;
+        EXPECT_AMOUNT_IDENTICAL(Nearest("1e" + std::to_string(k)), PowerOfTen(k)) << "10^" << k;
     }
 }
 
@@ -120,7 +120,7 @@ TEST(Extended, LeavesMpfrsExponentRangeAndFlagsAsFound)
     mpfr_clear_flags();
     const Amount big = Amount::largest() / Amount(3);
     const Amount tiny = Amount::smallestNormal() / Amount(3);
-    const Amount scaled = scaleByPowerOfTen(Amount(7), 4000);
+    const Amount scaled = ScaleByPowerOfTen(Amount(7), 4000);
     EXPECT_EQ(-1000, mpfr_get_emin());
     EXPECT_EQ(1000, mpfr_get_emax());
     EXPECT_EQ(0u, static_cast<unsigned>(mpfr_flags_save())) << "MPFR's flags raised";

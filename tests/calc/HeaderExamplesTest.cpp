@@ -88,11 +88,11 @@ std::vector<Example> Examples()
         EXAMPLE(Amount::fromBinary(5, -1).roundedToWhole() == Amount(2)),
         EXAMPLE(Amount::fromBinary(7, -1).roundedToWhole() == Amount(4)),
         EXAMPLE(Amount(-9223372036854775807 - 1).toInt64() == INT64_MIN),
-        EXAMPLE(powerOfTen(27) == Amount::fromBinary(0xCECB8F27F4200F3A, 26)),
-        EXAMPLE(powerOfTen(28) == Amount::fromBinary(0x813F3978F8940984, 30)),
-        EXAMPLE(scaleByPowerOfTen(Amount(25), -1) == Amount::fromBinary(5, -1)),
-        EXAMPLE(scaleByPowerOfTen(Amount(1), 500) == powerOfTen(20) * powerOfTen(480)),
-        EXAMPLE(scaleByPowerOfTen(Amount::largest(), -5120) == Amount(0)),
+        EXAMPLE(PowerOfTen(27) == Amount::fromBinary(0xCECB8F27F4200F3A, 26)),
+        EXAMPLE(PowerOfTen(28) == Amount::fromBinary(0x813F3978F8940984, 30)),
+        EXAMPLE(ScaleByPowerOfTen(Amount(25), -1) == Amount::fromBinary(5, -1)),
+        EXAMPLE(ScaleByPowerOfTen(Amount(1), 500) == PowerOfTen(20) * PowerOfTen(480)),
+        EXAMPLE(ScaleByPowerOfTen(Amount::largest(), -5120) == Amount(0)),
     };
 }
 

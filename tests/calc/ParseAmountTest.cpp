@@ -208,7 +208,7 @@ TEST(ParseAmount, AgreesWithCorrectRoundingWithinNineteenDigitsAndScale27)
         }
         const Amount expected = Nearest(cText);
         const Amount actual = ParseAmount(text, ',');
-        if (!identical(expected, actual)) {
+        if (!Identical(expected, actual)) {
             FAIL() << "'" << text << "': got " << Describe(actual) << ", nearest " << Describe(expected);
         }
     }

@@ -148,7 +148,7 @@ void Compare(const char *operation, std::uint64_t seed,
 std::string Mismatch(const std::function<std::string()> &operands, const Amount &software, long double hardware)
 {
     const Amount expected = FromHardware(hardware);
-    if (identical(expected, software)) {
+    if (Identical(expected, software)) {
         return "";
     }
     return operands() + ": software " + Describe(software) + ", x87 " + Describe(expected);
@@ -207,7 +207,7 @@ TEST(X87Oracle, ScalingByPowersOfTen)
         [](Operands &operands, std::string &mismatch) {
             const Amount v = operands.below(4) == 0 ? operands.any() : operands.forRounding();
             const int n = operands.scale();
-            const Amount result = scaleByPowerOfTen(v, n);
+            const Amount result = ScaleByPowerOfTen(v, n);
             mismatch = Mismatch([&] { return Describe(v) + " × 10^" + std::to_string(n); }, result,
                                 oracle::ScaleByPowerOfTen(ToHardware(v), n));
             return result;
@@ -231,7 +231,7 @@ TEST(X87Oracle, RoundingToWhole)
 TEST(X87Oracle, PowersOfTen)
 {
     for (int k = 0; k <= 4608; ++k) {
-        EXPECT_AMOUNT_IDENTICAL(FromHardware(oracle::PowerOfTen(k)), powerOfTen(k)) << "10^" << k;
+        EXPECT_AMOUNT_IDENTICAL(FromHardware(oracle::PowerOfTen(k)), PowerOfTen(k)) << "10^" << k;
     }
 }
 

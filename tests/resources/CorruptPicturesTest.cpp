@@ -2,8 +2,8 @@
 // header picture must fail as a libjpeg error, the other pictures must still
 // be the real ones, so that the header is the only thing that goes wrong.
 
-#include "ui/Icon.h"
-#include "ui/Jpeg.h"
+#include "ui/pictures/Icon.h"
+#include "ui/pictures/Jpeg.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
 // The shipped pictures, read back from the embedded resources exactly as the
 // program gets them, and the decoder's behaviour on data it must refuse.
 
-#include "ui/Icon.h"
-#include "ui/Jpeg.h"
+#include "ui/pictures/Icon.h"
+#include "ui/pictures/Jpeg.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -18,11 +18,11 @@
 
 #include "app/Startup.h"
 #include "calc/Allowance.h"
-#include "ui/ClickLabel.h"
-#include "ui/LimitedEdit.h"
-#include "ui/Picture.h"
-#include "ui/RechnerU.h"
-#include "ui/Rechner_InfoU.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/LimitedEdit.h"
+#include "ui/widgets/Picture.h"
+#include "ui/windows/RechnerU.h"
+#include "ui/windows/Rechner_InfoU.h"
 
 QT_BEGIN_NAMESPACE
 // Readable failure output for the Qt values the tests compare.

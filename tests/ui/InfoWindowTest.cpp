@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Harness.h"
-#include "ui/Placement.h"
+#include "ui/desktop/WindowGeometry.h"
 
 namespace test {
 namespace {

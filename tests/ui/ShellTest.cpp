@@ -14,7 +14,7 @@
 #include "app/Title.h"
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
-#include "ui/Guard.h"
+#include "ui/windows/ErrorHook.h"
 
 namespace test {
 namespace {

@@ -13,11 +13,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    app::prepareProcess();
+    app::PrepareProcess();
     app::CatchEndingSignals();
     app::Application application(argc, argv);
     // The title of the program itself, not of the test binary.
-    app::setUpToolkit(app::installedTitle());
+    app::SetUpToolkit(app::InstalledTitle());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

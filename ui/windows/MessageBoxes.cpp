@@ -1,4 +1,4 @@
-#include "ui/Messages.h"
+#include "ui/windows/MessageBoxes.h"
 
 #include <QApplication>
 #include <QBasicTimer>

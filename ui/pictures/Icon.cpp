@@ -1,8 +1,8 @@
-#include "ui/Icon.h"
+#include "ui/pictures/Icon.h"
 
 #include <QFile>
 
-#include "ui/Jpeg.h"
+#include "ui/pictures/Jpeg.h"
 
 namespace ui {
 

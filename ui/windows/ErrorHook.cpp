@@ -1,4 +1,4 @@
-#include "ui/Guard.h"
+#include "ui/windows/ErrorHook.h"
 
 namespace ui {
 namespace {

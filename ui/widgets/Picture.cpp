@@ -1,4 +1,4 @@
-#include "ui/Picture.h"
+#include "ui/widgets/Picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/Palette.h"
+#include "ui/desktop/Palette.h"
 
 #include <QColor>
 #include <QPalette>

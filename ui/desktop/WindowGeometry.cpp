@@ -1,4 +1,4 @@
-#include "ui/Placement.h"
+#include "ui/desktop/WindowGeometry.h"
 
 #include <QRect>
 #include <QScreen>

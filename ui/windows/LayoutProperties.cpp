@@ -1,4 +1,4 @@
-#include "ui/Design.h"
+#include "ui/windows/LayoutProperties.h"
 
 #include <QApplication>
 #include <QColor>
@@ -11,9 +11,9 @@
 
 #include <utility>
 
-#include "ui/ClickLabel.h"
-#include "ui/Jpeg.h"
-#include "ui/Picture.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/pictures/Jpeg.h"
+#include "ui/widgets/Picture.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/RadioGroup.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

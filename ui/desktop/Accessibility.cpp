@@ -1,4 +1,4 @@
-#include "ui/Accessibility.h"
+#include "ui/desktop/Accessibility.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Picture.h"
+#include "ui/widgets/Picture.h"
 
 namespace ui {
 

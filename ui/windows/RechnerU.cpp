@@ -1,18 +1,18 @@
-#include "ui/RechnerU.h"
+#include "ui/windows/RechnerU.h"
 #include "ui_RechnerU.h"
 
 #include <QApplication>
 
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
-#include "ui/Accessibility.h"
-#include "ui/Design.h"
-#include "ui/Guard.h"
-#include "ui/Messages.h"
-#include "ui/Palette.h"
-#include "ui/Placement.h"
-#include "ui/RadioGroup.h"
-#include "ui/Rechner_InfoU.h"
+#include "ui/desktop/Accessibility.h"
+#include "ui/windows/LayoutProperties.h"
+#include "ui/windows/ErrorHook.h"
+#include "ui/windows/MessageBoxes.h"
+#include "ui/desktop/Palette.h"
+#include "ui/desktop/WindowGeometry.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/windows/Rechner_InfoU.h"
 
 TForm1 *Form1 = nullptr;
 

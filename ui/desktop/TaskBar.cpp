@@ -1,4 +1,4 @@
-#include "ui/TaskBar.h"
+#include "ui/desktop/TaskBar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,14 +1,14 @@
-#include "ui/Rechner_InfoU.h"
+#include "ui/windows/Rechner_InfoU.h"
 #include "ui_Rechner_InfoU.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
 
-#include "ui/Design.h"
-#include "ui/Guard.h"
-#include "ui/Palette.h"
-#include "ui/Placement.h"
-#include "ui/TaskBar.h"
+#include "ui/windows/LayoutProperties.h"
+#include "ui/windows/ErrorHook.h"
+#include "ui/desktop/Palette.h"
+#include "ui/desktop/WindowGeometry.h"
+#include "ui/desktop/TaskBar.h"
 
 TForm2 *Form2 = nullptr;
 

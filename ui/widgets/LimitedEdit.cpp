@@ -1,4 +1,4 @@
-#include "ui/LimitedEdit.h"
+#include "ui/widgets/LimitedEdit.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
