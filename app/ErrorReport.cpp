@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "calc/Allowance.h"
-#include "calc/FloatMode.h"
 #include "ui/Guard.h"
 #include "ui/Jpeg.h"
 #include "ui/Messages.h"
@@ -66,8 +65,6 @@ void ReportFailure(std::exception_ptr failure)
         grabber->releaseMouse();
     if (Is<ui::SilentAbort>(failure))
         return;
-    if (Is<calc::FloatError>(failure))
-        calc::SetFloatingPointMode();
 
     ui::ShowErrorBox(ui::ApplicationTitle(), WithFullStop(MessageOf(failure)));
 }

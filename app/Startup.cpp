@@ -15,7 +15,6 @@
 #include "app/Title.h"
 #include "app/ToolkitTexts.h"
 #include "calc/AmountText.h"
-#include "calc/FloatMode.h"
 #include "ui/Accessibility.h"
 #include "ui/Design.h"
 #include "ui/Guard.h"
@@ -88,7 +87,6 @@ int RunProgram(int &argc, char **argv)
     mallopt(M_ARENA_MAX, 1);
     // While the display is reached and the application object made.
     StartReadingFontConfiguration();
-    calc::SetFloatingPointMode();
     calc::ReadDecimalSeparator();
     // The program takes no command line, and Qt's own options (-platform,
     // -style, -qwindowtitle ...) would change it: Qt sees the name alone.

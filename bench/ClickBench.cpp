@@ -8,7 +8,6 @@
 #include "app/Application.h"
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
-#include "calc/FloatMode.h"
 #include "ui/Design.h"
 #include "ui/RechnerU.h"
 #include "ui/Rechner_InfoU.h"
@@ -68,7 +67,6 @@ BENCHMARK(ClickToResult)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    calc::SetFloatingPointMode();
     app::Application application(argc, argv);
     ui::InstallFonts();
     benchmark::Initialize(&argc, argv);

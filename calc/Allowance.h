@@ -1,16 +1,17 @@
 // The care-allowance formula and the rounding to whole cents.
 #pragma once
 
-#include <limits>
 #include <stdexcept>
+
+#include "Extended.h"
 
 namespace calc {
 
-// Every amount is an x87 80-bit extended number, from the bill text to the
-// result text; nothing is narrowed to double.
-using Amount = long double;
-static_assert(std::numeric_limits<Amount>::digits == 64,
-              "Amount must be the x87 80-bit extended format (64-bit mantissa)");
+// Every amount is a number of the 80-bit extended format (Extended.h), from
+// the bill text to the result text; nothing is narrowed to double.
+//
+// In the examples below, Nearest("182.78") stands for the format's number
+// nearest to the decimal, as the tests make it.
 
 enum class CareLevel { One = 1, Two = 2, Three = 3 };
 
@@ -45,32 +46,32 @@ public:
 // The built-in, constant tariff of a level (450/235, 1100/440, 1550/700
 // euros); throws std::invalid_argument for a value that is not one of
 // kCareLevels.
-// e.g. TariffOf(CareLevel::Two).BenefitMaximum == 1100.0L
-// e.g. TariffOf(CareLevel::Three).AllowanceMaximum == 700.0L
+// e.g. TariffOf(CareLevel::Two).BenefitMaximum == Amount(1100)
+// e.g. TariffOf(CareLevel::Three).AllowanceMaximum == Amount(700)
 const CareTariff &TariffOf(CareLevel level);
 
 // The allowance still due for a bill, before rounding: A × (1 − bill ÷ B),
 // computed as bill ÷ B, then 1 minus that, then A times that, each rounded to
 // the 64-bit mantissa. No clamping: a bill above B gives a negative
-// allowance. Relies on the x87 mode of SetFloatingPointMode().
-// e.g. ComputeAllowance(CareLevel::One, 0.0L) == 235.0L
-// e.g. ComputeAllowance(CareLevel::One, 281.25L) == 88.125L
-// e.g. ComputeAllowance(CareLevel::Two, 1100.0L) == 0.0L
-// e.g. ComputeAllowance(CareLevel::Three, 3100.0L) == -700.0L
+// allowance.
+// e.g. ComputeAllowance(CareLevel::One, Amount(0)) == Amount(235)
+// e.g. ComputeAllowance(CareLevel::One, Nearest("281.25")) == Nearest("88.125")
+// e.g. ComputeAllowance(CareLevel::Two, Amount(1100)) == Amount(0)
+// e.g. ComputeAllowance(CareLevel::Three, Amount(3100)) == Amount(-700)
 Amount ComputeAllowance(CareLevel level, Amount bill);
 
 // x rounded to whole cents: k = x × 100 rounded to a whole number (ties to
 // even), then k ÷ 100, the 80-bit number nearest to k cents. Zero comes back
 // as +0. Throws FloatOverflow when x × 100 exceeds the 80-bit range, then
-// FloatInvalidOperation when k lies outside the signed 64-bit range.
-// Relies on the x87 mode of SetFloatingPointMode().
-// e.g. RoundToCents(88.125L) == 88.12L
-// e.g. RoundToCents(29.375L) == 29.38L
-// e.g. RoundToCents(182.777777L) == 182.78L
-// e.g. std::signbit(RoundToCents(-0.0026L)) == false
-// e.g. RoundToCents(9e16L) == 9e16L
-// e.g. RoundToCents(1e17L) -> FloatInvalidOperation
-// e.g. RoundToCents(1e4931L) -> FloatOverflow
+// FloatInvalidOperation when k lies outside the signed 64-bit range (a NaN
+// among them).
+// e.g. RoundToCents(Nearest("88.125")) == Nearest("88.12")
+// e.g. RoundToCents(Nearest("29.375")) == Nearest("29.38")
+// e.g. RoundToCents(Nearest("182.777777")) == Nearest("182.78")
+// e.g. RoundToCents(-Nearest("0.0026")).isNegative() == false
+// e.g. RoundToCents(Nearest("9e16")) == Nearest("9e16")
+// e.g. RoundToCents(Nearest("1e17")) -> FloatInvalidOperation
+// e.g. RoundToCents(Nearest("1e4931")) -> FloatOverflow
 Amount RoundToCents(Amount x);
 
 }  // namespace calc

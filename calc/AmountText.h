@@ -21,16 +21,16 @@ public:
 // 500), blanks. All digits form one whole number, scaled by the exponent
 // minus the number of fraction digits. Up to 19 digits and a scale of at
 // most 27 in magnitude the result is the 80-bit number nearest the text.
-// Throws ConversionError for any other text and for a value that overflows.
-// Works in its own x87 mode and leaves the caller's control word as it was,
-// with the exception flags cleared.
-// e.g. ParseAmount("1234,56", ',') == 1234.56L
-// e.g. ParseAmount(" 12,5 ", ',') == 12.5L
-// e.g. ParseAmount(",5", ',') == 0.5L
-// e.g. ParseAmount("2,5e-1", ',') == 0.25L
-// e.g. ParseAmount("-9E16", ',') == -9e16L
-// e.g. std::signbit(ParseAmount("-,", ',')) == true
-// e.g. ParseAmount("12.5", '.') == 12.5L
+// Throws ConversionError for any other text and for a value that overflows
+// in any step; a value too small for the format becomes a subnormal or 0.
+// (Nearest("...") in the examples: see Allowance.h.)
+// e.g. ParseAmount("1234,56", ',') == Nearest("1234.56")
+// e.g. ParseAmount(" 12,5 ", ',') == Nearest("12.5")
+// e.g. ParseAmount(",5", ',') == Nearest("0.5")
+// e.g. ParseAmount("2,5e-1", ',') == Nearest("0.25")
+// e.g. ParseAmount("-9E16", ',') == Nearest("-9e16")
+// e.g. ParseAmount("-,", ',').isNegative() == true
+// e.g. ParseAmount("12.5", '.') == Nearest("12.5")
 // e.g. ParseAmount("12.5", ',') -> ConversionError
 // e.g. ParseAmount("5 €", ',') -> ConversionError
 // e.g. ParseAmount("1E4999", ',') -> ConversionError
@@ -41,20 +41,16 @@ Amount ParseAmount(std::string_view text);
 // Writes an amount with 15 significant digits at most, trailing zeros
 // dropped: fixed notation from 0.0001 to below 10^15, otherwise "<digits>E<n>".
 // Zero of either sign and subnormal values are "0"; no blanks, no "+", no
-// grouping. Infinities are "INF" and "-INF"; NaNs, and the encodings the
-// processor refuses as operands (unnormals, pseudo-infinities, pseudo-NaNs),
-// are "NAN", read from their bits alone; a pseudo-denormal is written by its
-// value. Raises no x87 flag but inexact. Relies on the x87 mode of
-// SetFloatingPointMode().
-// e.g. FormatAmount(327.5L, ',') == "327,5"
-// e.g. FormatAmount(-287.22L, ',') == "-287,22"
-// e.g. FormatAmount(-0.0L, ',') == "0"
-// e.g. FormatAmount(0.0001L, ',') == "0,0001"
-// e.g. FormatAmount(0.00001L, ',') == "1E-5"
-// e.g. FormatAmount(1.0L / 3.0L, ',') == "0,333333333333333"
-// e.g. FormatAmount(1e15L, ',') == "1E15"
-// e.g. FormatAmount(4.7e16L + 235.0L, ',') == "4,70000000000002E16"
-// e.g. FormatAmount(182.78L, '.') == "182.78"
+// grouping. Infinities are "INF" and "-INF", a NaN is "NAN".
+// e.g. FormatAmount(Nearest("327.5"), ',') == "327,5"
+// e.g. FormatAmount(Nearest("-287.22"), ',') == "-287,22"
+// e.g. FormatAmount(-Amount(0), ',') == "0"
+// e.g. FormatAmount(Nearest("0.0001"), ',') == "0,0001"
+// e.g. FormatAmount(Nearest("0.00001"), ',') == "1E-5"
+// e.g. FormatAmount(Amount(1) / Amount(3), ',') == "0,333333333333333"
+// e.g. FormatAmount(Nearest("1e15"), ',') == "1E15"
+// e.g. FormatAmount(Nearest("4.7e16") + Amount(235), ',') == "4,70000000000002E16"
+// e.g. FormatAmount(Nearest("182.78"), '.') == "182.78"
 std::string FormatAmount(Amount x, char separator);
 // The same, with DecimalSeparator().
 std::string FormatAmount(Amount x);

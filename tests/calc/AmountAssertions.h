@@ -1,31 +1,29 @@
-// Bit-exact comparison of amounts, and direct reads of the x87 state, for the
-// calc tests.
+// Exact amounts for the calc tests: the format's number nearest to a decimal,
+// made by MPFR's correctly rounded reader (not by ParseAmount), and bit-exact
+// comparison that shows both numbers in hex and decimal.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <string>
+#include <string_view>
 
-#include "calc/Allowance.h"
+#include "calc/Extended.h"
 
 namespace calc::testing {
 
-// The 80 bits that make up the value; the six padding bytes of the 16-byte
-// long double carry nothing.
-inline bool SameBits(Amount a, Amount b) { return std::memcmp(&a, &b, 10) == 0; }
+// The number of the 80-bit format nearest to a decimal in C notation
+// ("182.78", "-9e16", "1e4931"), subnormals included; an infinity beyond the
+// largest finite number.
+Amount Nearest(std::string_view decimal);
 
-inline std::string Describe(Amount x) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%La (%.21Lg)", x, x);
-    return text;
-}
+// "0x<significand>p<exponent> (<21 significant digits>)", or the special value.
+std::string Describe(const Amount &x);
 
 inline ::testing::AssertionResult AmountsIdentical(const char *expectedExpr, const char *actualExpr,
-                                                   Amount expected, Amount actual) {
-    if (SameBits(expected, actual)) {
+                                                   const Amount &expected, const Amount &actual)
+{
+    if (identical(expected, actual)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << actualExpr << " is " << Describe(actual) << "\n"
@@ -33,25 +31,15 @@ inline ::testing::AssertionResult AmountsIdentical(const char *expectedExpr, con
 }
 
 // Same value bit for bit, the sign of zero included.
-#define EXPECT_AMOUNT_IDENTICAL(expected, actual) \
+#define EXPECT_AMOUNT_IDENTICAL(expected, actual)                                                                      \
     EXPECT_PRED_FORMAT2(::calc::testing::AmountsIdentical, expected, actual)
 
-// The raw control word and status flags, read without going through the
-// library under test.
-inline std::uint16_t RawControlWord() {
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-inline void LoadRawControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
-
-inline std::uint16_t ExceptionFlags() {
-    std::uint16_t word;
-    asm volatile("fnstsw %0" : "=am"(word) : : "memory");
-    return word & 0x3F;
-}
-
-inline void ClearFlags() { asm volatile("fnclex" : : : "memory"); }
-
 }  // namespace calc::testing
+
+namespace calc {
+// gtest prints amounts by Describe().
+inline void PrintTo(const Amount &x, std::ostream *out)
+{
+    *out << testing::Describe(x);
+}
+}  // namespace calc

@@ -1,10 +1,7 @@
-// Reading amount texts: the form, the value, the failures, the x87 mode.
+// Reading amount texts: the form, the value, the failures.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 #include <random>
 #include <string>
 
@@ -15,7 +12,7 @@ namespace calc {
 namespace {
 
 using testing::Describe;
-using testing::SameBits;
+using testing::Nearest;
 
 struct Accepted {
     const char *name;
@@ -23,53 +20,60 @@ struct Accepted {
     Amount expected;
 };
 
-std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
+std::string Repeat(char c, std::size_t count)
+{
+    return std::string(count, c);
+}
 
 // With the comma as the separator.
 const Accepted kAccepted[] = {
-    {"InitialFieldText", "0,00", 0.0L},
-    {"WholeNumber", "100", 100.0L},
-    {"BlanksAround", " 12,5 ", 12.5L},
-    {"ManyBlanksAround", "    12,5    ", 12.5L},
-    {"SeparatorLast", "5,", 5.0L},
-    {"SeparatorFirst", ",5", 0.5L},
-    {"SeparatorAlone", ",", 0.0L},
-    {"MinusSeparatorIsNegativeZero", "-,", -0.0L},
-    {"MinusZeroIsNegativeZero", "-0", -0.0L},
-    {"PlusSign", "+7", 7.0L},
-    {"NoThousandsSeparator", "1,000", 1.0L},
-    {"ExponentWithoutDigitsLower", "1e", 1.0L},
-    {"ExponentWithoutDigitsPlus", "1E+", 1.0L},
-    {"ExponentWithoutDigitsMinus", "1E-", 1.0L},
-    {"FractionAndNegativeExponent", "2,5e-1", 0.25L},
-    {"ExponentAfterLoneSeparator", ",E5", 0.0L},
-    {"NegativeBill", "-9E16", -9e16L},
-    {"Cents", "1234,56", 1234.56L},
-    {"TwentyDigitsExactBelow2Pow64", "18446744073709551615", 18446744073709551615.0L},
-    {"LeadingZerosBeyondNineteenDigits", "0000000000000000000000000012,5", 12.5L},
+    {"InitialFieldText", "0,00", Amount(0)},
+    {"WholeNumber", "100", Amount(100)},
+    {"BlanksAround", " 12,5 ", Nearest("12.5")},
+    {"ManyBlanksAround", "    12,5    ", Nearest("12.5")},
+    {"SeparatorLast", "5,", Amount(5)},
+    {"SeparatorFirst", ",5", Nearest("0.5")},
+    {"SeparatorAlone", ",", Amount(0)},
+    {"MinusSeparatorIsNegativeZero", "-,", -Amount(0)},
+    {"MinusZeroIsNegativeZero", "-0", -Amount(0)},
+    {"PlusSign", "+7", Amount(7)},
+    {"NoThousandsSeparator", "1,000", Amount(1)},
+    {"ExponentWithoutDigitsLower", "1e", Amount(1)},
+    {"ExponentWithoutDigitsPlus", "1E+", Amount(1)},
+    {"ExponentWithoutDigitsMinus", "1E-", Amount(1)},
+    {"FractionAndNegativeExponent", "2,5e-1", Nearest("0.25")},
+    {"ExponentAfterLoneSeparator", ",E5", Amount(0)},
+    {"NegativeBill", "-9E16", Nearest("-9e16")},
+    {"Cents", "1234,56", Nearest("1234.56")},
+    {"TwentyDigitsExactBelow2Pow64", "18446744073709551615", Nearest("18446744073709551615.0")},
+    {"LeadingZerosBeyondNineteenDigits", "0000000000000000000000000012,5", Nearest("12.5")},
     // 10^20 × nearest(10^480), rounded: one rounding more than the nearest
     // number to 10^500 (derive_expected.py).
-    {"ExponentLeadingZerosAndTwoScalingSteps", "1E0500", 0xF9B2FF649B8695D7p+1597L},
-    {"NearTheTopOfTheRange", "1E4932", 0xD72CB2A95C7EF6CDp+16320L},
+    {"ExponentLeadingZerosAndTwoScalingSteps", "1E0500", Amount::fromBinary(0xF9B2FF649B8695D7, 1597)},
+    {"NearTheTopOfTheRange", "1E4932", Amount::fromBinary(0xD72CB2A95C7EF6CD, 16320)},
     // Digits beyond the 64-bit mantissa round at every step (derive_expected.py).
-    {"ThirtyDigitsRoundedStepByStep", "123456789012345678901234567890", 0xC77487FB61B9F076p+33L},
-    {"ThirtyDigitsWithFraction", "12345678901234567890,1234567890", 0xAB54A98CEB1F0AD1p+0L},
-    {"UnderflowsToZero", "1E-4999", 0.0L},
-    {"NegativeUnderflowIsNegativeZero", "-1E-4999", -0.0L},
+    {"ThirtyDigitsRoundedStepByStep", "123456789012345678901234567890", Amount::fromBinary(0xC77487FB61B9F076, 33)},
+    {"ThirtyDigitsWithFraction", "12345678901234567890,1234567890", Amount::fromBinary(0xAB54A98CEB1F0AD1, 0)},
+    {"UnderflowsToZero", "1E-4999", Amount(0)},
+    {"NegativeUnderflowIsNegativeZero", "-1E-4999", -Amount(0)},
     // A scale of -5120 or below is 0 by the cut-off, however long the text.
-    {"FractionBeyondCutOff", "," + Repeat('0', 5200) + "1", 0.0L},
+    {"FractionBeyondCutOff", "," + Repeat('0', 5200) + "1", Amount(0)},
     // 10^300 is built digit by digit with rounding, then divided by 10^300 in
     // three steps: two units in the last place off 1 (derive_expected.py).
-    {"LongFractionRoundsAtEveryStep", "1," + Repeat('0', 300), 0x8000000000000002p-63L},
+    {"LongFractionRoundsAtEveryStep", "1," + Repeat('0', 300), Amount::fromBinary(0x8000000000000002, -63)},
 };
 
 // Tests and their CTest names show the case's name, not the bytes of the
 // struct (which hold addresses and change from build to build).
-void PrintTo(const Accepted &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const Accepted &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class ParseAccepted : public ::testing::TestWithParam<Accepted> {};
 
-TEST_P(ParseAccepted, GivesTheValue) {
+TEST_P(ParseAccepted, GivesTheValue)
+{
     const Accepted &c = GetParam();
     EXPECT_AMOUNT_IDENTICAL(c.expected, ParseAmount(c.text, ','));
 }
@@ -97,7 +101,8 @@ const Rejected kRejected[] = {
     {"EuroSignBefore", "€5"},
     {"LeadingTab", "\t5"},
     {"TrailingLineBreak", "5\n"},
-    {"NonBreakingSpace", "\xC2\xA0" "5"},
+    {"NonBreakingSpace", "\xC2\xA0"
+                         "5"},
     {"FullWidthDigit", "\xEF\xBC\x95"},
     {"BlankInsideDigits", "1 000"},
     {"SecondExponent", "1E5E5"},
@@ -113,11 +118,15 @@ const Rejected kRejected[] = {
     {"DigitsOverflowBeforeCutOff", "," + Repeat('9', 5200)},
 };
 
-void PrintTo(const Rejected &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const Rejected &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class ParseRejected : public ::testing::TestWithParam<Rejected> {};
 
-TEST_P(ParseRejected, FailsWithTheText) {
+TEST_P(ParseRejected, FailsWithTheText)
+{
     const Rejected &c = GetParam();
     try {
         const Amount value = ParseAmount(c.text, ',');
@@ -131,36 +140,37 @@ INSTANTIATE_TEST_SUITE_P(CommaSeparator, ParseRejected, ::testing::ValuesIn(kRej
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The text is a string_view, not a C string: a NUL is one more character.
-TEST(ParseAmount, EmbeddedNulIsNotTheEnd) {
+TEST(ParseAmount, EmbeddedNulIsNotTheEnd)
+{
     EXPECT_THROW(ParseAmount(std::string("5\0", 2), ','), ConversionError);
-    EXPECT_AMOUNT_IDENTICAL(5.0L, ParseAmount(std::string_view("5x", 1), ',')) << "read past the view";
+    EXPECT_AMOUNT_IDENTICAL(Amount(5), ParseAmount(std::string_view("5x", 1), ',')) << "read past the view";
 }
 
-TEST(ParseAmount, FullStopSeparatorSwapsWhatIsAccepted) {
-    EXPECT_AMOUNT_IDENTICAL(12.5L, ParseAmount("12.5", '.'));
-    EXPECT_AMOUNT_IDENTICAL(0.25L, ParseAmount("2.5e-1", '.'));
+TEST(ParseAmount, FullStopSeparatorSwapsWhatIsAccepted)
+{
+    EXPECT_AMOUNT_IDENTICAL(Nearest("12.5"), ParseAmount("12.5", '.'));
+    EXPECT_AMOUNT_IDENTICAL(Nearest("0.25"), ParseAmount("2.5e-1", '.'));
     EXPECT_THROW(ParseAmount("0,00", '.'), ConversionError);
 }
 
-TEST(ParseAmount, OneArgumentFormUsesTheSharedSeparator) {
+TEST(ParseAmount, OneArgumentFormUsesTheSharedSeparator)
+{
     const char saved = DecimalSeparator();
     SetDecimalSeparator(',');
-    EXPECT_AMOUNT_IDENTICAL(12.5L, ParseAmount("12,5"));
+    EXPECT_AMOUNT_IDENTICAL(Nearest("12.5"), ParseAmount("12,5"));
     EXPECT_THROW(ParseAmount("12.5"), ConversionError);
     SetDecimalSeparator('.');
-    EXPECT_AMOUNT_IDENTICAL(12.5L, ParseAmount("12.5"));
+    EXPECT_AMOUNT_IDENTICAL(Nearest("12.5"), ParseAmount("12.5"));
     EXPECT_THROW(ParseAmount("12,5"), ConversionError);
     SetDecimalSeparator(saved);
 }
 
 // Oracle: up to 19 significant digits and a scale of at most 27, the rule's
-// one rounded step gives the correctly rounded value, which glibc's strtold
-// computes too. Texts of up to 19 digits take the reading's integer path;
-// 17 digits and three zeros (20 digits, still exact: the odd part s × 5^3
-// stays below 2^64) take the 80-bit path, so both must agree with strtold.
-TEST(ParseAmount, AgreesWithStrtoldWithinNineteenDigitsAndScale27) {
-    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    ASSERT_NE(c, static_cast<locale_t>(nullptr));
+// one rounded step gives the correctly rounded value, which MPFR's reader
+// computes too. 17 digits and three zeros make 20 digits, still exact (the
+// odd part s × 5^3 stays below 2^64), so they must agree as well.
+TEST(ParseAmount, AgreesWithCorrectRoundingWithinNineteenDigitsAndScale27)
+{
     std::mt19937_64 random(19);
     for (int i = 0; i < 300000; ++i) {
         std::string digits;
@@ -196,57 +206,10 @@ TEST(ParseAmount, AgreesWithStrtoldWithinNineteenDigitsAndScale27) {
                 ch = '.';
             }
         }
-        const Amount expected = strtold_l(cText.c_str(), nullptr, c);
+        const Amount expected = Nearest(cText);
         const Amount actual = ParseAmount(text, ',');
-        if (!SameBits(expected, actual)) {
-            freelocale(c);
-            FAIL() << "'" << text << "': got " << Describe(actual) << ", strtold " << Describe(expected);
-        }
-    }
-    freelocale(c);
-}
-
-// The caller's x87 mode comes back exactly, with no exception flag left, on
-// success and on failure, whatever the caller's precision, rounding or masks.
-TEST(ParseAmount, LeavesCallersControlWordAndClearsFlags) {
-    using testing::ExceptionFlags;
-    using testing::LoadRawControlWord;
-    using testing::RawControlWord;
-    const std::uint16_t saved = RawControlWord();
-    const std::uint16_t callerModes[] = {
-        0x037F,  // Linux's default: all masked, 64-bit, nearest
-        0x133F,  // the program's mode
-        0x027F,  // 53-bit mantissa
-        0x0F7F,  // round toward zero
-        0x0B7F,  // round upwards
-        0x1332,  // invalid, zero-divide and overflow unmasked: would trap
-    };
-    const char *texts[] = {"1234,56", "-9E16", "1E4999", "1E-4999", "12.5", "0,1", "1E0500"};
-    for (std::uint16_t mode : callerModes) {
-        for (const char *text : texts) {
-            Amount reference = 0;
-            bool referenceOk = true;
-            try {
-                reference = ParseAmount(text, ',');
-            } catch (const ConversionError &) {
-                referenceOk = false;
-            }
-            testing::ClearFlags();
-            LoadRawControlWord(mode);
-            Amount value = 0;
-            bool ok = true;
-            try {
-                value = ParseAmount(text, ',');
-            } catch (const ConversionError &) {
-                ok = false;
-            }
-            const std::uint16_t after = RawControlWord();
-            const std::uint16_t flags = ExceptionFlags();
-            LoadRawControlWord(saved);
-            EXPECT_EQ(mode | 0x40, after) << text << " under " << std::hex << mode;
-            EXPECT_EQ(0, flags) << text << " under " << std::hex << mode;
-            EXPECT_EQ(referenceOk, ok) << text << " under " << std::hex << mode;
-            EXPECT_AMOUNT_IDENTICAL(reference, value) << text << " under " << std::hex << mode;
+        if (!identical(expected, actual)) {
+            FAIL() << "'" << text << "': got " << Describe(actual) << ", nearest " << Describe(expected);
         }
     }
 }

@@ -1,10 +1,7 @@
-// The tests run in the mode the program sets at start-up.
 #include <gtest/gtest.h>
 
-#include "calc/FloatMode.h"
-
-int main(int argc, char **argv) {
-    calc::SetFloatingPointMode();
+int main(int argc, char **argv)
+{
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,7 +8,6 @@
 
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
-#include "calc/FloatMode.h"
 
 int main(int argc, char **argv)
 {
@@ -17,7 +16,6 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        calc::SetFloatingPointMode();
         const auto level = static_cast<calc::CareLevel>(std::stoi(argv[1]));
         const calc::Amount allowance = calc::ComputeAllowance(level, calc::ParseAmount(argv[2], ','));
         std::printf("%s\n", calc::FormatAmount(calc::RoundToCents(allowance), ',').c_str());

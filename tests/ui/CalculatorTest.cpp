@@ -7,7 +7,6 @@
 
 #include "Harness.h"
 #include "calc/AmountText.h"
-#include "calc/FloatMode.h"
 
 namespace test {
 namespace {
@@ -146,7 +145,6 @@ TEST_F(Calculator, RoundingFailureGoesToTheErrorReportAndTheProgramGoesOn)
     EXPECT_TRUE(box.applicationModal);
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "400");
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "1E18");
-    EXPECT_EQ(calc::CurrentControlWord(), calc::CalculationControlWord());
 
     typeBill("100");
     int boxes = -1;

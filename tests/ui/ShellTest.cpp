@@ -14,7 +14,6 @@
 #include "app/Title.h"
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
-#include "calc/FloatMode.h"
 #include "ui/Guard.h"
 
 namespace test {
@@ -151,23 +150,10 @@ TEST_F(Shell, ExceptionEscapingAQtFrameIsCaughtByTheLastNet)
     EXPECT_EQ(answerer.last().text, "unerwartet.");
 }
 
-TEST_F(Shell, FloatingPointFailureLeavesTheUnitInTheCalculationMode)
+TEST_F(Shell, FloatingPointFailureShowsItsMessage)
 {
-    // The handler leaves the unit in another mode (53-bit precision, round
-    // down) with the overflow flag set: the report must clear the unit and
-    // load the calculation's mode again.
-    const SeenBox box = FailInHandler([] {
-        const unsigned short foreign = 0x067F;
-        asm volatile("fldcw %0" : : "m"(foreign) : "memory");
-        volatile long double big = 1e4000L;
-        big = big * big;
-        throw calc::FloatOverflow();
-    });
+    const SeenBox box = FailInHandler([] { throw calc::FloatOverflow(); });
     EXPECT_EQ(box.text, "Gleitkommaüberlauf.");
-    EXPECT_EQ(calc::CurrentControlWord(), calc::CalculationControlWord());
-    unsigned short status = 0;
-    asm volatile("fnstsw %0" : "=m"(status));
-    EXPECT_EQ(status & 0x3F, 0) << "flags left set";
 }
 
 TEST_F(Shell, LocaleChangeRereadsTheSeparatorAndKeepsTheTexts)

@@ -6,7 +6,6 @@
 #include "app/Application.h"
 #include "app/EndingSignals.h"
 #include "app/ErrorReport.h"
-#include "calc/FloatMode.h"
 #include "ui/Accessibility.h"
 #include "ui/Design.h"
 #include "ui/Guard.h"
@@ -15,7 +14,6 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    calc::SetFloatingPointMode();
     app::CatchEndingSignals();
     app::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rechner"));
