@@ -14,7 +14,12 @@
 # no binfmt registration needed.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${RECHNER_CROSS_PROCESSOR})
-set(CMAKE_LIBRARY_ARCHITECTURE ${RECHNER_CROSS_TRIPLET})
+# The libraries' directory, /usr/lib/<multiarch>: i386's is i386-linux-gnu,
+# while its compiler is i686-linux-gnu-g++.
+execute_process(COMMAND dpkg-architecture -a${RECHNER_CROSS_DEB_ARCH} -qDEB_HOST_MULTIARCH
+  OUTPUT_VARIABLE rechner_cross_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
+  COMMAND_ERROR_IS_FATAL ANY)
+set(CMAKE_LIBRARY_ARCHITECTURE ${rechner_cross_multiarch})
 
 set(CMAKE_C_COMPILER ${RECHNER_CROSS_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${RECHNER_CROSS_TRIPLET}-g++)
@@ -27,14 +32,14 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${RECHNER_CROSS_EMULATOR} -L /)
 # directories, which CMAKE_LIBRARY_ARCHITECTURE names.
 set(CMAKE_FIND_ROOT_PATH /)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${RECHNER_CROSS_TRIPLET}/pkgconfig:/usr/share/pkgconfig)
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${rechner_cross_multiarch}/pkgconfig:/usr/share/pkgconfig)
 
 # Qt 6 builds its tools for this machine: a cross build finds them through
 # the host's Qt (Debian installs moc and friends in qt6-base-dev-tools and
 # their CMake packages beside the native Qt's).
 set(QT_HOST_PATH /usr)
 execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
-  OUTPUT_VARIABLE rechner_build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE)
+  OUTPUT_VARIABLE rechner_build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 if(rechner_build_multiarch)
   set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${rechner_build_multiarch}/cmake)
 endif()
