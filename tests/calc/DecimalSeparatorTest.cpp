@@ -48,8 +48,9 @@ TEST(DecimalSeparator, LeavesTheGlobalLocaleAlone) {
 TEST(DecimalSeparator, BothRulesUseTheSeparatorRead) {
     ReadDecimalSeparator();
     const std::string bill = std::string("12") + gExpectedSeparator + "5";
-    EXPECT_EQ(12.5L, ParseAmount(bill));
-    EXPECT_EQ(bill, FormatAmount(12.5L));
+    const Amount twelveAndAHalf = Amount::fromBinary(25, -1);
+    EXPECT_EQ(twelveAndAHalf, ParseAmount(bill));
+    EXPECT_EQ(bill, FormatAmount(twelveAndAHalf));
 }
 
 }  // namespace
