@@ -189,7 +189,7 @@ constexpr QRgb Body = 0;  // the palette's window-text colour
 // calc/, so that a tariff changed in one place and not in the other fails.
 std::string UpTo(const char *what, calc::Amount euros)
 {
-    return std::string(what) + ": bis zu " + std::to_string(static_cast<long long>(euros)) + ",- Euro";
+    return std::string(what) + ": bis zu " + std::to_string(euros.toInt64()) + ",- Euro";
 }
 
 calc::Amount Benefit(calc::CareLevel level)
@@ -236,8 +236,8 @@ const Line Lines[] = {
 TEST(InfoWindowTexts, TariffsAreWholeEuros)
 {
     for (CareLevel level : {CareLevel::One, CareLevel::Two, CareLevel::Three}) {
-        EXPECT_EQ(static_cast<calc::Amount>(static_cast<long long>(Benefit(level))), Benefit(level));
-        EXPECT_EQ(static_cast<calc::Amount>(static_cast<long long>(Allowance(level))), Allowance(level));
+        EXPECT_EQ(calc::Amount(Benefit(level).toInt64()), Benefit(level));
+        EXPECT_EQ(calc::Amount(Allowance(level).toInt64()), Allowance(level));
     }
 }
 
