@@ -2,16 +2,14 @@
 # The committed pictures and icons are what the generator draws today: runs
 # make_pictures into a scratch folder and compares every file it writes, by
 # its path below the folder, byte for byte with the one in resources/.
-# Usage: generated_pictures.sh RESOURCES_DIR [EMULATOR...] MAKE_PICTURES
-# (a cross build runs the generator under its emulator, e.g. qemu-aarch64 -L /)
+# Usage: generated_pictures.sh MAKE_PICTURES RESOURCES_DIR
 set -euo pipefail
-resources=$1
-shift
-generator=("$@")
+generator=$1
+resources=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-QT_QPA_PLATFORM=offscreen "${generator[@]}" "$scratch"
+QT_QPA_PLATFORM=offscreen "$generator" "$scratch"
 
 status=0
 count=0
