@@ -2,20 +2,22 @@
 BUILD          ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ     ?= build-fuzz
+BUILD_CROSS    ?= build-cross
 PREFIX         ?= /usr/local
 CMAKE_FLAGS    ?=
 # The project's own builds treat warnings as errors; a plain cmake build does not.
 WERROR         ?= -DRECHNER_WERROR=ON
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps deps-run deps-package build build-program run test test-sanitize bench fuzz screenshot pictures install package clean
+.PHONY: all deps deps-run deps-package build build-program run test test-sanitize test-cross bench fuzz screenshot pictures install package clean
 
 all: build
 
-# Every group of packages.txt; deps-run only what building and running the
-# program need.
+# What building and testing need (packages.txt's [run] and [test]); deps-run
+# only what building and running the program need. The cross compilers and
+# the other architectures' libraries ([cross]) only make test-cross installs.
 deps:
-	@tools/install-packages
+	@tools/install-packages run package test
 
 deps-run:
 	@tools/install-packages run
@@ -46,6 +48,13 @@ test-sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-system.supp:print_suppressions=0 \
 	  ctest --test-dir $(BUILD_SANITIZE) --output-on-failure -j $(JOBS) -LE no-sanitize
+
+# The calculation's tests built for i386, armhf, ppc64el and s390x, and the
+# whole program with its offscreen tests for arm64, run under qemu-user: one
+# build directory per architecture below $(BUILD_CROSS) (tools/test-cross).
+test-cross: deps
+	@tools/install-packages cross
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/test-cross $(BUILD_CROSS)
 
 bench: build
 	tools/run-benchmarks $(BUILD)
@@ -78,4 +87,4 @@ deps-package:
 	@tools/install-packages package
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ) $(BUILD_CROSS)
