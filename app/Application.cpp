@@ -27,17 +27,14 @@ Application::Application(int &argc, char **argv)
         auto *notifier = new QSocketNotifier(endingPipe[0], QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, [this] {
             char bytes[16];
-            while (read(endingPipe[0], bytes, sizeof bytes) > 0) {
-            }
+            while (read(endingPipe[0], bytes, sizeof bytes) > 0) {}
             exit(0);
         });
     }
 
     // Logoff and shutdown: nothing to save and nothing to ask, and the
     // program is not to be restarted with the next session.
-    const auto noRestart = [](QSessionManager &manager) {
-        manager.setRestartHint(QSessionManager::RestartNever);
-    };
+    const auto noRestart = [](QSessionManager &manager) { manager.setRestartHint(QSessionManager::RestartNever); };
     connect(this, &QGuiApplication::commitDataRequest, this, noRestart);
     connect(this, &QGuiApplication::saveStateRequest, this, noRestart);
 }
@@ -104,8 +101,8 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
 void Application::minimiseFamily()
 {
     for (QWidget *window : topLevelWidgets()) {
-        if (window != main && window->parentWidget() == main && window->isVisible()
-            && !window->isMinimized() && qobject_cast<QDialog *>(window) == nullptr) {
+        if (window != main && window->parentWidget() == main && window->isVisible() && !window->isMinimized()
+            && qobject_cast<QDialog *>(window) == nullptr) {
             minimisedWithMain.append(window);
             window->setWindowState(window->windowState() | Qt::WindowMinimized);
         }

@@ -27,7 +27,10 @@ void OnEndingSignal(int)
     alarm(kOrderlyEndSeconds);
 }
 
-void OnOverdue(int) { _exit(0); }
+void OnOverdue(int)
+{
+    _exit(0);
+}
 
 void Catch(int signal, void (*handler)(int))
 {

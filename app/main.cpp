@@ -5,10 +5,13 @@ namespace {
 
 // Runs before the libraries' own initialisation, so that SIGTERM and SIGHUP
 // are the program's from its first instruction.
-void TakeEndingSignals(int, char **, char **) { app::CatchEndingSignals(); }
+void TakeEndingSignals(int, char **, char **)
+{
+    app::CatchEndingSignals();
+}
 
-[[gnu::section(".preinit_array"), gnu::used]] void (*const takeEndingSignals)(int, char **, char **) =
-    TakeEndingSignals;
+[[gnu::section(".preinit_array"), gnu::used]] void (*const takeEndingSignals)(int, char **,
+                                                                              char **) = TakeEndingSignals;
 
 }  // namespace
 

@@ -44,8 +44,7 @@ QImage ReadJpeg(const QString &path)
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
-    QImage image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                 QImage::Format_RGB888);
+    QImage image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), QImage::Format_RGB888);
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(cinfo.output_scanline));
         jpeg_read_scanlines(&cinfo, &row, 1);
@@ -79,8 +78,7 @@ void SetWhite(QWidget *widget)
     widget->setAutoFillBackground(true);
 }
 
-QLabel *Label(QWidget *parent, int x, int y, const QString &text, const QFont &font,
-              const QColor &colour = QColor())
+QLabel *Label(QWidget *parent, int x, int y, const QString &text, const QFont &font, const QColor &colour = QColor())
 {
     auto *label = new QLabel(text, parent);
     label->setFont(font);

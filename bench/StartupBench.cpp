@@ -199,8 +199,7 @@ void End(pid_t child)
 {
     kill(child, SIGKILL);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
 }
 
 long PeakKiB(pid_t child)
@@ -308,8 +307,8 @@ long long DumpedInstructions(const std::string &directory, pid_t pid)
 
 long long Instructions(ScreenWatch &screen, const std::string &directory, const std::string &binary)
 {
-    const pid_t child = Spawn({"valgrind", "--tool=callgrind", "--quiet",
-                               "--callgrind-out-file=" + directory + "/callgrind.out.%p", binary});
+    const pid_t child = Spawn(
+        {"valgrind", "--tool=callgrind", "--quiet", "--callgrind-out-file=" + directory + "/callgrind.out.%p", binary});
     long long count = -1;
     if (screen.waitContent(child, NowNs() + 300000000000LL)) {
         // The dump is taken through vgdb, which wakes the process even while
@@ -414,8 +413,8 @@ int Compare(ScreenWatch &screen, const std::string &directory, char **binaries)
     std::printf("%s  screenshots of program and plain Qt window: %d of %d pixels differ (%s/*.ppm)\n",
                 differing == 0 ? "PASS" : "FAIL", differing, kWidth * kHeight, directory.c_str());
     for (const Box &box : boxes)
-        std::printf("    differ at x %d-%d, y %d-%d (window coordinates): %d pixels\n", box.left, box.right,
-                    box.top, box.bottom, box.pixels);
+        std::printf("    differ at x %d-%d, y %d-%d (window coordinates): %d pixels\n", box.left, box.right, box.top,
+                    box.bottom, box.pixels);
     return differing == 0 ? 0 : 1;
 }
 

@@ -13,11 +13,18 @@ char gSeparator = '.';
 
 }  // namespace
 
-char DecimalSeparator() { return gSeparator; }
+char DecimalSeparator()
+{
+    return gSeparator;
+}
 
-void SetDecimalSeparator(char separator) { gSeparator = separator; }
+void SetDecimalSeparator(char separator)
+{
+    gSeparator = separator;
+}
 
-void ReadDecimalSeparator() {
+void ReadDecimalSeparator()
+{
     // newlocale(..., "", ...) resolves LC_ALL, LC_NUMERIC and LANG exactly as
     // setlocale(LC_NUMERIC, "") would, but into a locale object of our own:
     // the process's global locale, which printf and Qt read, stays as it is.

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
 namespace {
 
-void RunFile(const std::filesystem::path &path) {
+void RunFile(const std::filesystem::path &path)
+{
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
@@ -21,7 +22,8 @@ void RunFile(const std::filesystem::path &path) {
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     std::size_t count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path = argv[i];

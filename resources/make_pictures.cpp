@@ -71,9 +71,9 @@ QByteArray ExifSegment()
 {
     const QByteArray software("Rechner make_pictures");
     QByteArray tiff("MM\0*", 4);
-    PutBE32(tiff, 8);                              // IFD0 follows the header
+    PutBE32(tiff, 8);  // IFD0 follows the header
     constexpr quint32 kEntries = 5;
-    constexpr quint32 kData = 8 + 2 + kEntries * 12 + 4; // first byte after IFD0
+    constexpr quint32 kData = 8 + 2 + kEntries * 12 + 4;  // first byte after IFD0
     PutBE16(tiff, kEntries);
     auto entry = [&tiff](unsigned tag, unsigned type, quint32 count, quint32 value) {
         PutBE16(tiff, tag);
@@ -82,12 +82,12 @@ QByteArray ExifSegment()
         PutBE32(tiff, value);
     };
     // Tags in ascending order; a SHORT value sits left-justified in the field.
-    entry(0x0112, 3, 1, 1u << 16);                      // Orientation: top-left
-    entry(0x011A, 5, 1, kData);                         // XResolution
-    entry(0x011B, 5, 1, kData + 8);                     // YResolution
-    entry(0x0128, 3, 1, 2u << 16);                      // ResolutionUnit: inch
-    entry(0x0131, 2, quint32(software.size() + 1), kData + 16); // Software
-    PutBE32(tiff, 0);                                   // no IFD1
+    entry(0x0112, 3, 1, 1u << 16);                               // Orientation: top-left
+    entry(0x011A, 5, 1, kData);                                  // XResolution
+    entry(0x011B, 5, 1, kData + 8);                              // YResolution
+    entry(0x0128, 3, 1, 2u << 16);                               // ResolutionUnit: inch
+    entry(0x0131, 2, quint32(software.size() + 1), kData + 16);  // Software
+    PutBE32(tiff, 0);                                            // no IFD1
     for (int i = 0; i < 2; ++i) {
         PutBE32(tiff, 300);
         PutBE32(tiff, 1);
@@ -100,21 +100,20 @@ QByteArray ExifSegment()
 // APP1 XMP: the namespace string, then a small packet with title and tool.
 QByteArray XmpSegment(const QString &title)
 {
-    const QByteArray packet =
-        "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-        " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-        "  <rdf:Description rdf:about=\"\"\n"
-        "    xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
-        "    xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
-        "   <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">"
-        + title.toUtf8()
-        + "</rdf:li></rdf:Alt></dc:title>\n"
-          "   <xmp:CreatorTool>Rechner make_pictures</xmp:CreatorTool>\n"
-          "  </rdf:Description>\n"
-          " </rdf:RDF>\n"
-          "</x:xmpmeta>\n"
-          "<?xpacket end=\"w\"?>";
+    const QByteArray packet = "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+                              "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                              " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                              "  <rdf:Description rdf:about=\"\"\n"
+                              "    xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+                              "    xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
+                              "   <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">"
+                              + title.toUtf8()
+                              + "</rdf:li></rdf:Alt></dc:title>\n"
+                                "   <xmp:CreatorTool>Rechner make_pictures</xmp:CreatorTool>\n"
+                                "  </rdf:Description>\n"
+                                " </rdf:RDF>\n"
+                                "</x:xmpmeta>\n"
+                                "<?xpacket end=\"w\"?>";
     return QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + packet;
 }
 
@@ -132,11 +131,11 @@ QByteArray PhotoshopSegment(const QByteArray &objectName)
 
     QByteArray resource("8BIM");
     PutBE16(resource, 0x0404);
-    resource.append("\0\0", 2);         // empty Pascal name, padded to even length
+    resource.append("\0\0", 2);  // empty Pascal name, padded to even length
     PutBE32(resource, quint32(iptc.size()));
     resource.append(iptc);
     if (iptc.size() % 2 != 0)
-        resource.append('\0');          // resource data is padded to even length
+        resource.append('\0');  // resource data is padded to even length
     return QByteArray("Photoshop 3.0\0", 14) + resource;
 }
 
@@ -157,11 +156,11 @@ QByteArray IccProfile()
         PutBE32(t, quint32(text.size() + 1));
         t.append(text);
         t.append('\0');
-        PutBE32(t, 0);                  // Unicode language code
-        PutBE32(t, 0);                  // Unicode count
-        PutBE16(t, 0);                  // ScriptCode code
-        t.append('\0');                 // ScriptCode count
-        t.append(QByteArray(67, '\0')); // Macintosh description
+        PutBE32(t, 0);                   // Unicode language code
+        PutBE32(t, 0);                   // Unicode count
+        PutBE16(t, 0);                   // ScriptCode code
+        t.append('\0');                  // ScriptCode count
+        t.append(QByteArray(67, '\0'));  // Macintosh description
         return t;
     };
     auto textTag = [](const QByteArray &text) {
@@ -172,8 +171,8 @@ QByteArray IccProfile()
     };
     QByteArray curve("curv\0\0\0\0", 8);
     PutBE32(curve, 1);
-    PutBE16(curve, 0x0233);             // u8Fixed8 2.2 (2 + 51/256)
-    PutBE16(curve, 0);                  // pad to a multiple of four
+    PutBE16(curve, 0x0233);  // u8Fixed8 2.2 (2 + 51/256)
+    PutBE16(curve, 0);       // pad to a multiple of four
 
     struct Tag {
         const char *signature;
@@ -193,8 +192,8 @@ QByteArray IccProfile()
     constexpr int kTagCount = int(sizeof tags / sizeof tags[0]);
 
     QByteArray header(128, '\0');
-    SetBE32(header, 4, 0);                          // preferred CMM: none
-    SetBE32(header, 8, 0x02100000);                 // version 2.1.0
+    SetBE32(header, 4, 0);           // preferred CMM: none
+    SetBE32(header, 8, 0x02100000);  // version 2.1.0
     header.replace(12, 4, "mntr");
     header.replace(16, 4, "RGB ");
     header.replace(20, 4, "XYZ ");
@@ -204,8 +203,8 @@ QByteArray IccProfile()
         header[25 + 2 * i] = char(date[i]);
     }
     header.replace(36, 4, "acsp");
-    SetBE32(header, 64, 0);                         // perceptual intent
-    SetBE32(header, 68, s15f16(0.9642));            // PCS illuminant D50
+    SetBE32(header, 64, 0);               // perceptual intent
+    SetBE32(header, 68, s15f16(0.9642));  // PCS illuminant D50
     SetBE32(header, 72, s15f16(1.0));
     SetBE32(header, 76, s15f16(0.8249));
 
@@ -215,7 +214,7 @@ QByteArray IccProfile()
     const quint32 dataStart = 128 + 4 + 12 * kTagCount;
     for (const Tag &tag : tags) {
         while (data.size() % 4 != 0)
-            data.append('\0');          // each tag starts on a four-byte boundary
+            data.append('\0');  // each tag starts on a four-byte boundary
         table.append(tag.signature, 4);
         PutBE32(table, dataStart + quint32(data.size()));
         PutBE32(table, quint32(tag.data.size()));
@@ -231,8 +230,8 @@ QByteArray IccProfile()
 QByteArray IccSegment()
 {
     QByteArray s("ICC_PROFILE\0", 12);
-    s.append(char(1)); // chunk 1
-    s.append(char(1)); // of 1
+    s.append(char(1));  // chunk 1
+    s.append(char(1));  // of 1
     return s + IccProfile();
 }
 
@@ -256,8 +255,7 @@ struct WriteError {
 void WriteJpeg(const QImage &picture, const QString &path, const QString &title)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    const QByteArray segments[] = {ExifSegment(), XmpSegment(title), IccSegment(),
-                                   PhotoshopSegment(title.toUtf8())};
+    const QByteArray segments[] = {ExifSegment(), XmpSegment(title), IccSegment(), PhotoshopSegment(title.toUtf8())};
     const int markers[] = {JPEG_APP0 + 1, JPEG_APP0 + 1, JPEG_APP0 + 2, JPEG_APP0 + 13};
 
     jpeg_compress_struct cinfo;
@@ -288,14 +286,13 @@ void WriteJpeg(const QImage &picture, const QString &path, const QString &title)
     cinfo.write_JFIF_header = TRUE;
     cinfo.JFIF_major_version = 1;
     cinfo.JFIF_minor_version = 2;
-    cinfo.density_unit = 1; // dots per inch
+    cinfo.density_unit = 1;  // dots per inch
     cinfo.X_density = 300;
     cinfo.Y_density = 300;
 
-    jpeg_start_compress(&cinfo, TRUE); // writes SOI and the JFIF APP0
+    jpeg_start_compress(&cinfo, TRUE);  // writes SOI and the JFIF APP0
     for (int i = 0; i < 4; ++i)
-        jpeg_write_marker(&cinfo, markers[i],
-                          reinterpret_cast<const JOCTET *>(segments[i].constData()),
+        jpeg_write_marker(&cinfo, markers[i], reinterpret_cast<const JOCTET *>(segments[i].constData()),
                           unsigned(segments[i].size()));
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(cinfo.next_scanline)));
@@ -354,7 +351,7 @@ QImage CalculatePicture()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF button(1, 3, 98, 29); // rows 3..31
+    const QRectF button(1, 3, 98, 29);  // rows 3..31
     QPainterPath outline;
     outline.addRoundedRect(button, 7, 7);
 
@@ -397,7 +394,9 @@ QImage CalculatePicture()
     for (int y = 16; y < 24; ++y)
         for (int x = 8; x < 16; ++x)
             if (image.pixelColor(x, y) != kAccent)
-                throw std::runtime_error("calculate.jpg: the block at (8, 16) is no longer flat accent: pixel " + std::to_string(x) + "," + std::to_string(y) + " = " + image.pixelColor(x, y).name().toStdString());
+                throw std::runtime_error("calculate.jpg: the block at (8, 16) is no longer flat accent: pixel "
+                                         + std::to_string(x) + "," + std::to_string(y) + " = "
+                                         + image.pixelColor(x, y).name().toStdString());
     return image;
 }
 
@@ -435,13 +434,11 @@ QImage InformationPicture()
     gloss.setColorAt(1, QColor(255, 255, 255, 10));
     p.setPen(Qt::NoPen);
     p.setBrush(gloss);
-    p.drawEllipse(QRectF(centre.x() - radius * 0.78, centre.y() - radius + 1, radius * 1.56,
-                         radius * 1.05));
+    p.drawEllipse(QRectF(centre.x() - radius * 0.78, centre.y() - radius + 1, radius * 1.56, radius * 1.05));
 
     p.setFont(Font("Liberation Serif", 24, QFont::Bold));
     p.setPen(Qt::white);
-    p.drawText(QRectF(centre.x() - radius, centre.y() - radius + 1, 2 * radius, 2 * radius),
-               Qt::AlignCenter, "i");
+    p.drawText(QRectF(centre.x() - radius, centre.y() - radius + 1, 2 * radius, 2 * radius), Qt::AlignCenter, "i");
     p.end();
     return image;
 }
@@ -497,7 +494,7 @@ QImage IconPicture(int size)
         for (int x = 0; x < size; ++x) {
             const double u = (x + 0.5) / size;
             const double v = (y + 0.5) / size;
-            const double diagonal = (u - (1.0 - v)); // 0 on the band's axis
+            const double diagonal = (u - (1.0 - v));  // 0 on the band's axis
             const double band = std::exp(-diagonal * diagonal / 0.03);
             const double cx = u - 0.5;
             const double cy = v - 0.5;
@@ -512,7 +509,7 @@ QImage IconPicture(int size)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (size != 48)
-        p.scale(size / 48.0, size / 48.0); // the 48 x 48 icon stays untransformed
+        p.scale(size / 48.0, size / 48.0);  // the 48 x 48 icon stays untransformed
     const QPointF top(24, 9);
     constexpr double kWidth = 36;
     constexpr double kHeight = 32;
@@ -524,7 +521,7 @@ QImage IconPicture(int size)
                   top + QPointF(0, kHeight));
     auto outward = [&flank](double t) {
         const double angle = flank.angleAtPercent(t) * M_PI / 180.0;
-        return QPointF(std::sin(angle), std::cos(angle)); // left of the travel down the flank: outwards
+        return QPointF(std::sin(angle), std::cos(angle));  // left of the travel down the flank: outwards
     };
 
     // Frayed: the flank is torn into small notches...
@@ -590,8 +587,7 @@ QImage IconPicture(int size)
 
 // A filled stroke along centre whose width swells from nothing to width and
 // back, like a brush laid down and lifted.
-QPainterPath BrushStroke(const QPainterPath &centre, double width, double taperIn = 0.35,
-                         double taperOut = 0.35)
+QPainterPath BrushStroke(const QPainterPath &centre, double width, double taperIn = 0.35, double taperOut = 0.35)
 {
     constexpr int kSteps = 48;
     QPolygonF left;
@@ -600,7 +596,7 @@ QPainterPath BrushStroke(const QPainterPath &centre, double width, double taperI
         const double t = double(i) / kSteps;
         const QPointF at = centre.pointAtPercent(t);
         const double angle = centre.angleAtPercent(t) * M_PI / 180.0;
-        const QPointF normal(std::sin(angle), std::cos(angle)); // angleAtPercent runs counter-clockwise
+        const QPointF normal(std::sin(angle), std::cos(angle));  // angleAtPercent runs counter-clockwise
         double w = 1.0;
         if (t < taperIn)
             w = std::sin(t / taperIn * M_PI / 2);
@@ -708,14 +704,14 @@ void WheelchairBehind(QPainter &p, QPointF rearHub, double radius)
     // Seat rail, backrest, push handle, front post, leg rest and foot plate.
     p.setPen(QPen(frame, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath rails;
-    rails.moveTo(rearHub + QPointF(14, -62));          // handle grip
+    rails.moveTo(rearHub + QPointF(14, -62));  // handle grip
     rails.lineTo(rearHub + QPointF(5, -64));
-    rails.lineTo(rearHub + QPointF(4, -24));           // backrest post down to the seat
-    rails.lineTo(rearHub + QPointF(-52, -24));         // seat rail
-    rails.lineTo(rearHub + QPointF(-66, 22));          // front post and leg rest
-    rails.lineTo(rearHub + QPointF(-80, 24));          // foot plate
+    rails.lineTo(rearHub + QPointF(4, -24));    // backrest post down to the seat
+    rails.lineTo(rearHub + QPointF(-52, -24));  // seat rail
+    rails.lineTo(rearHub + QPointF(-66, 22));   // front post and leg rest
+    rails.lineTo(rearHub + QPointF(-80, 24));   // foot plate
     rails.moveTo(rearHub + QPointF(-48, -24));
-    rails.lineTo(rearHub + QPointF(-62, 30));          // caster fork
+    rails.lineTo(rearHub + QPointF(-62, 30));  // caster fork
     p.drawPath(rails);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 74, 88));
@@ -743,7 +739,7 @@ void WheelchairInFront(QPainter &p, QPointF rearHub, double radius)
     p.setPen(QPen(QColor(200, 204, 212), 1.4));
     p.drawEllipse(rearHub, radius - 3, radius - 3);
     p.setPen(QPen(QColor(160, 166, 176), 1.6));
-    p.drawEllipse(rearHub, radius - 7, radius - 7); // push rim
+    p.drawEllipse(rearHub, radius - 7, radius - 7);  // push rim
     p.setPen(QPen(QColor(175, 180, 188, 200), 0.6));
     for (int i = 0; i < 18; ++i) {
         const double a = i * M_PI / 9;
@@ -762,25 +758,31 @@ void ElderlyWoman(QPainter &p)
     const QColor hair(232, 232, 238);
 
     // Lower legs and shoes, down to the foot plate.
-    Limb(p, {{243, 128}, {236, 152}, {233, 168}}, 8.0, QColor(226, 196, 180)); // stockings
-    Shape(p, [] {
-        QPainterPath shoe(QPointF(238, 166));
-        shoe.cubicTo(239, 172, 236, 174, 232, 174);
-        shoe.lineTo(221, 174);
-        shoe.cubicTo(218, 174, 219, 168, 224, 167);
-        shoe.closeSubpath();
-        return shoe;
-    }(), QColor(96, 66, 62));
+    Limb(p, {{243, 128}, {236, 152}, {233, 168}}, 8.0, QColor(226, 196, 180));  // stockings
+    Shape(
+        p,
+        [] {
+            QPainterPath shoe(QPointF(238, 166));
+            shoe.cubicTo(239, 172, 236, 174, 232, 174);
+            shoe.lineTo(221, 174);
+            shoe.cubicTo(218, 174, 219, 168, 224, 167);
+            shoe.closeSubpath();
+            return shoe;
+        }(),
+        QColor(96, 66, 62));
     // Skirt over the thighs and knees.
-    Shape(p, [] {
-        QPainterPath lap(QPointF(290, 104));
-        lap.cubicTo(292, 118, 288, 126, 278, 128);
-        lap.lineTo(244, 134);
-        lap.cubicTo(236, 134, 234, 122, 242, 118);
-        lap.lineTo(270, 108);
-        lap.closeSubpath();
-        return lap;
-    }(), skirt);
+    Shape(
+        p,
+        [] {
+            QPainterPath lap(QPointF(290, 104));
+            lap.cubicTo(292, 118, 288, 126, 278, 128);
+            lap.lineTo(244, 134);
+            lap.cubicTo(236, 134, 234, 122, 242, 118);
+            lap.lineTo(270, 108);
+            lap.closeSubpath();
+            return lap;
+        }(),
+        skirt);
     // A knitted blanket over the knees, accent-striped.
     const QPainterPath blanket = [] {
         QPainterPath b(QPointF(268, 112));
@@ -799,32 +801,41 @@ void ElderlyWoman(QPainter &p)
     p.restore();
 
     // Torso in the cardigan, slightly leaning towards the caregiver.
-    Shape(p, [] {
-        QPainterPath body(QPointF(270, 80));
-        body.cubicTo(280, 76, 292, 80, 294, 92);
-        body.cubicTo(296, 104, 295, 114, 290, 122);
-        body.lineTo(262, 122);
-        body.cubicTo(258, 108, 260, 88, 270, 80);
-        body.closeSubpath();
-        return body;
-    }(), cardigan);
+    Shape(
+        p,
+        [] {
+            QPainterPath body(QPointF(270, 80));
+            body.cubicTo(280, 76, 292, 80, 294, 92);
+            body.cubicTo(296, 104, 295, 114, 290, 122);
+            body.lineTo(262, 122);
+            body.cubicTo(258, 108, 260, 88, 270, 80);
+            body.closeSubpath();
+            return body;
+        }(),
+        cardigan);
     // Blouse collar.
-    Shape(p, [] {
-        QPainterPath collar(QPointF(268, 81));
-        collar.lineTo(276, 79);
-        collar.lineTo(273, 90);
-        collar.closeSubpath();
-        return collar;
-    }(), QColor(250, 250, 252), 0.6);
+    Shape(
+        p,
+        [] {
+            QPainterPath collar(QPointF(268, 81));
+            collar.lineTo(276, 79);
+            collar.lineTo(273, 90);
+            collar.closeSubpath();
+            return collar;
+        }(),
+        QColor(250, 250, 252), 0.6);
 
     // Neck and head, facing left.
     Limb(p, {{272, 76}, {272, 80}}, 6.0, skin);
     const QPointF head(270, 64);
-    Shape(p, [head] {
-        QPainterPath face;
-        face.addEllipse(head, 11.5, 12.5);
-        return face;
-    }(), skin);
+    Shape(
+        p,
+        [head] {
+            QPainterPath face;
+            face.addEllipse(head, 11.5, 12.5);
+            return face;
+        }(),
+        skin);
     // Nose.
     p.setPen(QPen(skin.darker(125), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -845,11 +856,14 @@ void ElderlyWoman(QPainter &p)
         p.drawArc(QRectF(head + c - QPointF(2.5, 2.5), QSizeF(5, 5)), 20 * 16, 140 * 16);
     }
     // Ear.
-    Shape(p, [head] {
-        QPainterPath ear;
-        ear.addEllipse(head + QPointF(3.5, 0.5), 2.2, 3.2);
-        return ear;
-    }(), skin, 0.7);
+    Shape(
+        p,
+        [head] {
+            QPainterPath ear;
+            ear.addEllipse(head + QPointF(3.5, 0.5), 2.2, 3.2);
+            return ear;
+        }(),
+        skin, 0.7);
     // Glasses, eye, smile, cheek.
     p.setPen(QPen(QColor(120, 90, 80), 0.9));
     p.setBrush(Qt::NoBrush);
@@ -876,33 +890,42 @@ void Caregiver(QPainter &p)
 
     // Kneeling on the left knee: that shin lies on the floor behind her,
     // the right foot stands in front with the knee up.
-    Limb(p, {{176, 136}, {166, 178}, {142, 181}}, 11.0, trousers.darker(110)); // far leg
-    Shape(p, [] {
-        QPainterPath shoe(QPointF(146, 176));
-        shoe.cubicTo(140, 175, 132, 178, 132, 183);
-        shoe.lineTo(146, 184);
-        shoe.closeSubpath();
-        return shoe;
-    }(), sneaker);
-    Limb(p, {{180, 138}, {212, 136}, {214, 176}}, 11.5, trousers);             // near leg
-    Shape(p, [] {
-        QPainterPath shoe(QPointF(208, 176));
-        shoe.cubicTo(208, 184, 212, 184, 226, 184);
-        shoe.cubicTo(228, 180, 224, 176, 218, 175);
-        shoe.closeSubpath();
-        return shoe;
-    }(), sneaker);
+    Limb(p, {{176, 136}, {166, 178}, {142, 181}}, 11.0, trousers.darker(110));  // far leg
+    Shape(
+        p,
+        [] {
+            QPainterPath shoe(QPointF(146, 176));
+            shoe.cubicTo(140, 175, 132, 178, 132, 183);
+            shoe.lineTo(146, 184);
+            shoe.closeSubpath();
+            return shoe;
+        }(),
+        sneaker);
+    Limb(p, {{180, 138}, {212, 136}, {214, 176}}, 11.5, trousers);  // near leg
+    Shape(
+        p,
+        [] {
+            QPainterPath shoe(QPointF(208, 176));
+            shoe.cubicTo(208, 184, 212, 184, 226, 184);
+            shoe.cubicTo(228, 180, 224, 176, 218, 175);
+            shoe.closeSubpath();
+            return shoe;
+        }(),
+        sneaker);
 
     // Scrub top: torso leaning a little forward.
-    Shape(p, [] {
-        QPainterPath top(QPointF(182, 92));
-        top.cubicTo(192, 88, 202, 92, 204, 102);
-        top.cubicTo(206, 116, 200, 132, 194, 142);
-        top.lineTo(170, 142);
-        top.cubicTo(166, 126, 168, 100, 182, 92);
-        top.closeSubpath();
-        return top;
-    }(), scrubs);
+    Shape(
+        p,
+        [] {
+            QPainterPath top(QPointF(182, 92));
+            top.cubicTo(192, 88, 202, 92, 204, 102);
+            top.cubicTo(206, 116, 200, 132, 194, 142);
+            top.lineTo(170, 142);
+            top.cubicTo(166, 126, 168, 100, 182, 92);
+            top.closeSubpath();
+            return top;
+        }(),
+        scrubs);
     // V-neck and a pocket line.
     p.setPen(QPen(scrubs.darker(140), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(236, 190, 156));
@@ -915,11 +938,14 @@ void Caregiver(QPainter &p)
     // Head, facing right, tilted towards the woman.
     Limb(p, {{193, 86}, {194, 92}}, 6.5, skin);
     const QPointF head(194, 74);
-    Shape(p, [head] {
-        QPainterPath face;
-        face.addEllipse(head, 11.5, 12.5);
-        return face;
-    }(), skin);
+    Shape(
+        p,
+        [head] {
+            QPainterPath face;
+            face.addEllipse(head, 11.5, 12.5);
+            return face;
+        }(),
+        skin);
     // Hair: a side part, the fringe swept to the front, a ponytail behind.
     p.setPen(QPen(hair.darker(130), 0.8));
     p.setBrush(hair);
@@ -937,16 +963,19 @@ void Caregiver(QPainter &p)
     p.drawPath(cap);
     p.setBrush(QColor(236, 110, 140));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(head + QPointF(-11, -3), 2.2, 2.2); // hair tie
+    p.drawEllipse(head + QPointF(-11, -3), 2.2, 2.2);  // hair tie
     // Ear, eye, nose, smile, cheek.
-    Shape(p, [head] {
-        QPainterPath ear;
-        ear.addEllipse(head + QPointF(-4, 1), 2.2, 3.2);
-        return ear;
-    }(), skin, 0.7);
+    Shape(
+        p,
+        [head] {
+            QPainterPath ear;
+            ear.addEllipse(head + QPointF(-4, 1), 2.2, 3.2);
+            return ear;
+        }(),
+        skin, 0.7);
     SmilingEye(p, head + QPointF(6, -1), 3.2);
     p.setPen(QPen(QColor(80, 50, 40), 0.8));
-    p.drawLine(head + QPointF(4.5, -4.5), head + QPointF(8, -4)); // brow
+    p.drawLine(head + QPointF(4.5, -4.5), head + QPointF(8, -4));  // brow
     p.setPen(QPen(skin.darker(125), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(head + QPointF(8.5, -0.5), QSizeF(4, 5)), 270 * 16, 180 * 16);
@@ -954,7 +983,7 @@ void Caregiver(QPainter &p)
     Cheek(p, head + QPointF(3.5, 3));
 
     // Both arms forward; her hands close around the woman's hand.
-    Limb(p, {{186, 98}, {198, 120}, {226, 114}}, 7.0, scrubs); // sleeve and forearm
+    Limb(p, {{186, 98}, {198, 120}, {226, 114}}, 7.0, scrubs);  // sleeve and forearm
     Limb(p, {{210, 117.5}, {226, 114}}, 5.0, skin);
 }
 
@@ -963,29 +992,38 @@ void JoinedHands(QPainter &p)
     const QColor carer(232, 182, 146);
     const QColor woman(246, 208, 184);
     // The woman's hand, resting on the caregiver's.
-    Shape(p, [] {
-        QPainterPath hand;
-        hand.addRoundedRect(QRectF(228, 108, 12, 8), 4, 4);
-        return hand;
-    }(), carer, 0.8);
-    Shape(p, [] {
-        QPainterPath hand(QPointF(250, 109));
-        hand.cubicTo(242, 106, 232, 106, 228, 110);
-        hand.cubicTo(226, 113, 230, 115, 236, 115);
-        hand.lineTo(250, 116);
-        hand.closeSubpath();
-        return hand;
-    }(), woman, 0.8);
+    Shape(
+        p,
+        [] {
+            QPainterPath hand;
+            hand.addRoundedRect(QRectF(228, 108, 12, 8), 4, 4);
+            return hand;
+        }(),
+        carer, 0.8);
+    Shape(
+        p,
+        [] {
+            QPainterPath hand(QPointF(250, 109));
+            hand.cubicTo(242, 106, 232, 106, 228, 110);
+            hand.cubicTo(226, 113, 230, 115, 236, 115);
+            hand.lineTo(250, 116);
+            hand.closeSubpath();
+            return hand;
+        }(),
+        woman, 0.8);
     // The caregiver's other hand laid over both.
-    Shape(p, [] {
-        QPainterPath hand(QPointF(224, 104));
-        hand.cubicTo(230, 101, 238, 102, 240, 106);
-        hand.cubicTo(241, 109, 236, 110, 230, 110);
-        hand.cubicTo(226, 110, 222, 108, 224, 104);
-        hand.closeSubpath();
-        return hand;
-    }(), carer, 0.8);
-    Limb(p, {{200, 102}, {214, 104}, {225, 105}}, 6.5, QColor(64, 158, 168)); // far sleeve
+    Shape(
+        p,
+        [] {
+            QPainterPath hand(QPointF(224, 104));
+            hand.cubicTo(230, 101, 238, 102, 240, 106);
+            hand.cubicTo(241, 109, 236, 110, 230, 110);
+            hand.cubicTo(226, 110, 222, 108, 224, 104);
+            hand.closeSubpath();
+            return hand;
+        }(),
+        carer, 0.8);
+    Limb(p, {{200, 102}, {214, 104}, {225, 105}}, 6.5, QColor(64, 158, 168));  // far sleeve
 }
 
 QImage HeaderPicture()
@@ -1089,7 +1127,7 @@ void WriteIco(const QImage &icon, const QString &path)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

@@ -29,4 +29,4 @@ TEST(CorruptPictures, OtherPicturesAreIntact)
     EXPECT_EQ(ui::LoadIcon(":/pictures/MAINICON.ico").size(), QSize(48, 48));
 }
 
-} // namespace
+}  // namespace

@@ -33,13 +33,22 @@ QByteArray ReadResource(const QString &path)
     return file.readAll();
 }
 
-unsigned Byte(const QByteArray &b, qsizetype at) { return static_cast<unsigned char>(b.at(at)); }
-unsigned BE16(const QByteArray &b, qsizetype at) { return Byte(b, at) << 8 | Byte(b, at + 1); }
-quint32 BE32(const QByteArray &b, qsizetype at) { return quint32(BE16(b, at)) << 16 | BE16(b, at + 2); }
+unsigned Byte(const QByteArray &b, qsizetype at)
+{
+    return static_cast<unsigned char>(b.at(at));
+}
+unsigned BE16(const QByteArray &b, qsizetype at)
+{
+    return Byte(b, at) << 8 | Byte(b, at + 1);
+}
+quint32 BE32(const QByteArray &b, qsizetype at)
+{
+    return quint32(BE16(b, at)) << 16 | BE16(b, at + 2);
+}
 
 struct Segment {
-    unsigned marker; // 0xE0 for APP0 ...
-    QByteArray payload; // after the length field
+    unsigned marker;     // 0xE0 for APP0 ...
+    QByteArray payload;  // after the length field
 };
 
 // The marker segments from after SOI up to and including SOS, read from the bytes.
@@ -96,7 +105,7 @@ void ExpectExifWellFormed(const QByteArray &payload)
         previousTag = tag;
         const unsigned type = BE16(tiff, e + 2);
         const quint32 count = BE32(tiff, e + 4);
-        const quint32 unit = type == 3 ? 2 : type == 5 ? 8 : 1; // SHORT, RATIONAL, else bytes
+        const quint32 unit = type == 3 ? 2 : type == 5 ? 8 : 1;  // SHORT, RATIONAL, else bytes
         if (count * unit > 4) {
             EXPECT_LE(BE32(tiff, e + 8) + count * unit, quint32(tiff.size())) << "tag " << tag;
         }
@@ -144,7 +153,10 @@ const ShippedJpeg kShippedJpegs[] = {
     {"Information", ":/pictures/information.jpg", 35, 35},
 };
 
-void PrintTo(const ShippedJpeg &p, std::ostream *os) { *os << p.path; }
+void PrintTo(const ShippedJpeg &p, std::ostream *os)
+{
+    *os << p.path;
+}
 
 class ShippedJpegTest : public testing::TestWithParam<ShippedJpeg> {};
 
@@ -165,8 +177,8 @@ TEST_P(ShippedJpegTest, IsBaselineJfif102At300DpiWithoutSubsampling)
 
     int frames = 0;
     for (const Segment &s : segments) {
-        const bool isFrame = s.marker >= 0xC0 && s.marker <= 0xCF && s.marker != 0xC4
-                             && s.marker != 0xC8 && s.marker != 0xCC;
+        const bool isFrame =
+            s.marker >= 0xC0 && s.marker <= 0xCF && s.marker != 0xC4 && s.marker != 0xC8 && s.marker != 0xCC;
         if (!isFrame)
             continue;
         ++frames;
@@ -292,14 +304,20 @@ TEST(ApplicationIcon, RefusesWhatIsNoUncompressed24BitIcon)
 
 // --- Refused data ----------------------------------------------------------
 
-QByteArray Header() { return ReadResource(":/pictures/header.jpg"); }
+QByteArray Header()
+{
+    return ReadResource(":/pictures/header.jpg");
+}
 
-qsizetype Find(const QByteArray &jpeg, const char *marker) { return jpeg.indexOf(QByteArray(marker, 2)); }
+qsizetype Find(const QByteArray &jpeg, const char *marker)
+{
+    return jpeg.indexOf(QByteArray(marker, 2));
+}
 
 struct BrokenData {
     const char *name;
     std::function<QByteArray()> make;
-    const char *libjpegSays; // part of libjpeg's own message
+    const char *libjpegSays;  // part of libjpeg's own message
 };
 
 const BrokenData kBrokenData[] = {
@@ -307,26 +325,35 @@ const BrokenData kBrokenData[] = {
     {"NotAJpeg", [] { return ReadResource(":/pictures/MAINICON.ico"); }, "Not a JPEG file"},
     {"TruncatedInTheHeader", [] { return Header().left(300); }, "Premature end of JPEG file"},
     // libjpeg only warns here and would hand back a picture grey at the bottom.
-    {"TruncatedInTheScan", [] {
+    {"TruncatedInTheScan",
+     [] {
          const QByteArray jpeg = Header();
          return jpeg.left(jpeg.size() / 2);
-     }, "Premature end of JPEG file"},
+     },
+     "Premature end of JPEG file"},
     // A marker in the middle of the entropy-coded data: also only a warning.
-    {"MarkerInsideTheScan", [] {
+    {"MarkerInsideTheScan",
+     [] {
          QByteArray jpeg = Header();
          const qsizetype sos = Find(jpeg, "\xFF\xDA");
          jpeg.replace((sos + jpeg.size()) / 2, 2, QByteArray("\xFF\xD9", 2));
          return jpeg;
-     }, "Corrupt JPEG data"},
-    {"ZeroSamplingFactor", [] {
+     },
+     "Corrupt JPEG data"},
+    {"ZeroSamplingFactor",
+     [] {
          QByteArray jpeg = Header();
          const qsizetype sof = Find(jpeg, "\xFF\xC0");
-         jpeg[sof + 2 + 2 + 6 + 1] = '\0'; // first component's sampling byte
+         jpeg[sof + 2 + 2 + 6 + 1] = '\0';  // first component's sampling byte
          return jpeg;
-     }, "Bogus sampling factors"},
+     },
+     "Bogus sampling factors"},
 };
 
-void PrintTo(const BrokenData &p, std::ostream *os) { *os << p.name; }
+void PrintTo(const BrokenData &p, std::ostream *os)
+{
+    *os << p.name;
+}
 
 class BrokenDataTest : public testing::TestWithParam<BrokenData> {};
 
@@ -373,4 +400,4 @@ TEST(LoadPicture, MissingResourceThrowsNamingItsPartAndKeepingThePathApart)
     }
 }
 
-} // namespace
+}  // namespace

@@ -36,7 +36,10 @@ struct ChainCase {
     const char *pinned = nullptr;
 };
 
-void PrintTo(const ChainCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const ChainCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class CalculatorChain : public Windows, public ::testing::WithParamInterface<ChainCase> {};
 
@@ -409,7 +412,8 @@ TEST_F(Calculator, EveryLabelStandsWhereAndAsDesigned)
         {InForm1<QLabel>("Label9"), "Panel4", {8, 8}, "Arial", 13, true, accent},
         {InForm1<QLabel>("Label10"), "Panel4", {104, 68}, "Arial", 18, false, black},
     };
-    EXPECT_EQ(std::size(labels), InForm1<QWidget>("ClientArea")->findChildren<QLabel *>().size()) << "a label not in the table";
+    EXPECT_EQ(std::size(labels), InForm1<QWidget>("ClientArea")->findChildren<QLabel *>().size())
+        << "a label not in the table";
     for (const Designed &d : labels) {
         SCOPED_TRACE(d.label->objectName().toStdString());
         EXPECT_EQ(d.label->parentWidget()->objectName(), d.parent);

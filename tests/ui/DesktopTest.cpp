@@ -35,8 +35,8 @@ double Contrast(const QColor &a, const QColor &b)
 // A desktop theme's palette: its text on its window and base colours.
 QPalette Theme(const QColor &text, const QColor &window, const QColor &base, const QColor &highlight)
 {
-    QPalette palette(text, window, window.lighter(130), window.darker(130), window.darker(110), text,
-                     Qt::white, base, window);
+    QPalette palette(text, window, window.lighter(130), window.darker(130), window.darker(110), text, Qt::white, base,
+                     window);
     palette.setColor(QPalette::Highlight, highlight);
     palette.setColor(QPalette::PlaceholderText, text.darker(150));
     return palette;
@@ -47,7 +47,10 @@ struct DesktopTheme {
     QPalette palette;
 };
 
-void PrintTo(const DesktopTheme &theme, std::ostream *out) { *out << theme.name; }
+void PrintTo(const DesktopTheme &theme, std::ostream *out)
+{
+    *out << theme.name;
+}
 
 // Adwaita dark as Qt's GTK platform theme reads it, and a high-contrast
 // theme of white on black.
@@ -149,7 +152,8 @@ TEST(DesktopTheme, BothWindowsHaveOnePaletteWhateverTheTheme)
         const auto r = static_cast<QPalette::ColorRole>(role);
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             for (const QPalette &palette : palettes)
-                EXPECT_EQ(palette.color(group, r), palettes[0].color(group, r)) << "role " << role << ", group " << group;
+                EXPECT_EQ(palette.color(group, r), palettes[0].color(group, r))
+                    << "role " << role << ", group " << group;
         }
     }
 }

@@ -26,10 +26,22 @@
 
 QT_BEGIN_NAMESPACE
 // Readable failure output for the Qt values the tests compare.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QColor &colour, std::ostream *out) { *out << colour.name().toStdString(); }
-inline void PrintTo(const QPoint &p, std::ostream *out) { *out << '(' << p.x() << ", " << p.y() << ')'; }
-inline void PrintTo(const QSize &s, std::ostream *out) { *out << s.width() << 'x' << s.height(); }
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QColor &colour, std::ostream *out)
+{
+    *out << colour.name().toStdString();
+}
+inline void PrintTo(const QPoint &p, std::ostream *out)
+{
+    *out << '(' << p.x() << ", " << p.y() << ')';
+}
+inline void PrintTo(const QSize &s, std::ostream *out)
+{
+    *out << s.width() << 'x' << s.height();
+}
 inline void PrintTo(const QRect &r, std::ostream *out)
 {
     *out << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();

@@ -59,7 +59,7 @@ TEST_F(RandomUse, KeepsOneLevelAndShowsWhatTheCoreComputes)
             break;
         }
         case 3: {
-            const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+            const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,
                                     Qt::Key_Right, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Escape};
             QTest::keyClick(QApplication::focusWidget(), keys[pick(8)]);
             break;

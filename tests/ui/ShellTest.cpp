@@ -25,12 +25,9 @@ TEST(Title, FormedFromTheProgramFile)
         const char *path;
         const char *title;
     } cases[] = {
-        {"/opt/RECHNER.V4.EXE", "Rechner"},
-        {"/usr/bin/calc.exe", "calc"},
-        {"/usr/local/bin/Rechner", "Rechner"},
-        {"RECHNER", "Rechner"},
-        {"/home/ÄRGER.bin", "Ärger"},
-        {"/tmp/.hidden", ""},
+        {"/opt/RECHNER.V4.EXE", "Rechner"},    {"/usr/bin/calc.exe", "calc"},
+        {"/usr/local/bin/Rechner", "Rechner"}, {"RECHNER", "Rechner"},
+        {"/home/ÄRGER.bin", "Ärger"},          {"/tmp/.hidden", ""},
         {"/tmp/x.y/NAME.TAR.GZ", "Name"},
     };
     for (const auto &c : cases)
@@ -66,8 +63,11 @@ TEST(ShowCommand, MapsToTheWindowState)
     const struct {
         int command;
         Qt::WindowStates state;
-    } cases[] = {{3, Qt::WindowMaximized}, {7, Qt::WindowMinimized}, {1, Qt::WindowNoState},
-                 {0, Qt::WindowNoState},   {5, Qt::WindowNoState}};
+    } cases[] = {{3, Qt::WindowMaximized},
+                 {7, Qt::WindowMinimized},
+                 {1, Qt::WindowNoState},
+                 {0, Qt::WindowNoState},
+                 {5, Qt::WindowNoState}};
     for (const auto &c : cases) {
         QWidget window;
         app::ShowMainWindow(&window, c.command);

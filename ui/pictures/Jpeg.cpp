@@ -4,7 +4,7 @@
 #include <QResource>
 
 #include <csetjmp>
-#include <cstdio> // jpeglib.h needs FILE and size_t declared first
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <cstring>
 
 #include <jpeglib.h>
@@ -25,7 +25,7 @@ constexpr unsigned long long kMaxPixels = 16ULL * 1024 * 1024;
 // Ours jumps back into Decompress(); every warning is routed there as well, so
 // that truncated or damaged data is a failure rather than a grey picture.
 struct ErrorManager {
-    jpeg_error_mgr pub; // first member: libjpeg sees a jpeg_error_mgr *
+    jpeg_error_mgr pub;  // first member: libjpeg sees a jpeg_error_mgr *
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
 };
@@ -53,7 +53,7 @@ void OutputMessage(j_common_ptr) {}
 struct Decoding {
     const unsigned char *data = nullptr;
     unsigned long size = 0;
-    QImage *image = nullptr; // receives the pixels
+    QImage *image = nullptr;  // receives the pixels
     jpeg_decompress_struct cinfo;
     ErrorManager error;
     bool tooLarge = false;
@@ -65,8 +65,7 @@ bool AllocateImage(Decoding *d) noexcept
 {
     const JDIMENSION width = d->cinfo.output_width;
     const JDIMENSION height = d->cinfo.output_height;
-    if (width > kMaxSide || height > kMaxSide
-        || static_cast<unsigned long long>(width) * height > kMaxPixels) {
+    if (width > kMaxSide || height > kMaxSide || static_cast<unsigned long long>(width) * height > kMaxPixels) {
         d->tooLarge = true;
         return false;
     }
@@ -86,12 +85,12 @@ bool Decompress(Decoding *d)
     d->error.message[0] = '\0';
 
     if (setjmp(d->error.jump)) {
-        jpeg_destroy_decompress(&d->cinfo); // safe on a zeroed or half-made struct
+        jpeg_destroy_decompress(&d->cinfo);  // safe on a zeroed or half-made struct
         return false;
     }
 
     jpeg_create_decompress(&d->cinfo);
-    jpeg_mem_src(&d->cinfo, d->data, d->size); // fails on empty input
+    jpeg_mem_src(&d->cinfo, d->data, d->size);  // fails on empty input
     jpeg_read_header(&d->cinfo, TRUE);
     // Stored values, converted from YCbCr only, written straight in the
     // layout of QImage::Format_RGB32 (0xffRRGGBB in native byte order; the
@@ -111,7 +110,7 @@ bool Decompress(Decoding *d)
         JSAMPROW row = d->image->scanLine(static_cast<int>(d->cinfo.output_scanline));
         jpeg_read_scanlines(&d->cinfo, &row, 1);
     }
-    jpeg_finish_decompress(&d->cinfo); // reads to EOI: damage after the last row still counts
+    jpeg_finish_decompress(&d->cinfo);  // reads to EOI: damage after the last row still counts
     jpeg_destroy_decompress(&d->cinfo);
     return true;
 }
@@ -153,7 +152,7 @@ QImage Decode(QByteArrayView data, const QString &subject, const QString &source
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QImage DecodeJpeg(QByteArrayView data)
 {
@@ -175,4 +174,4 @@ QImage LoadPicture(const QString &resourcePath)
     return Decode(bytes, subject, resourcePath);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -18,7 +18,10 @@ namespace ui {
 class PictureError : public std::runtime_error {
 public:
     explicit PictureError(const std::string &message, std::string detail = {})
-        : std::runtime_error(message), technical(std::move(detail)) {}
+        : std::runtime_error(message),
+          technical(std::move(detail))
+    {
+    }
 
     const std::string &detail() const noexcept { return technical; }
 
@@ -42,4 +45,4 @@ QImage DecodeJpeg(QByteArrayView data);
 // Throws PictureError.
 QImage LoadPicture(const QString &resourcePath);
 
-} // namespace ui
+}  // namespace ui

@@ -10,7 +10,8 @@
 namespace ui {
 
 RadioGroup::RadioGroup(QList<QRadioButton *> buttons, QObject *parent)
-    : QObject(parent), buttons(std::move(buttons))
+    : QObject(parent),
+      buttons(std::move(buttons))
 {
     for (QRadioButton *button : this->buttons) {
         button->installEventFilter(this);

@@ -47,7 +47,9 @@ bool Plausible(const QMargins &frame)
 class Box : public QMessageBox {
 public:
     Box(QWidget *owner, bool centreOnScreen)
-        : QMessageBox(owner), owner(owner), framePending(centreOnScreen)
+        : QMessageBox(owner),
+          owner(owner),
+          framePending(centreOnScreen)
     {
     }
 
@@ -105,8 +107,7 @@ private:
     int looks = 0;
 };
 
-void ShowBox(QWidget *owner, QMessageBox::Icon icon, const QString &caption, const QString &text,
-             bool centreOnScreen)
+void ShowBox(QWidget *owner, QMessageBox::Icon icon, const QString &caption, const QString &text, bool centreOnScreen)
 {
     Box box(owner, centreOnScreen);
     box.setIcon(icon);

@@ -28,7 +28,8 @@ void SetFill(QWidget *widget, const QColor &colour)
 }  // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm1>())
 {
     // Before the controls exist, so that they take it as they are made.
     setPalette(ui::WindowPalette());
@@ -38,10 +39,8 @@ TForm1::TForm1(QWidget *parent)
     move(170, 166);
     ui::KeepDesignedSizeWhole(this);
 
-    connect(ui->Image1, &ui::Picture::clicked, this,
-            [this] { ui::Guarded([this] { ButtonStartClick(ui->Image1); }); });
-    connect(ui->Image2, &ui::Picture::clicked, this,
-            [this] { ui::Guarded([this] { Panel1Click(ui->Image2); }); });
+    connect(ui->Image1, &ui::Picture::clicked, this, [this] { ui::Guarded([this] { ButtonStartClick(ui->Image1); }); });
+    connect(ui->Image2, &ui::Picture::clicked, this, [this] { ui::Guarded([this] { Panel1Click(ui->Image2); }); });
     // The entry handler changes the bill field's text. A screen reader that
     // sees that before it hears of the new focus takes the change for the
     // focus change and then keeps quiet about the focus, so the handler

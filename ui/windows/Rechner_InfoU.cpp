@@ -15,8 +15,8 @@ TForm2 *Form2 = nullptr;
 // A window of the normal type: X11 window managers keep a dialog-type
 // window above its owner and iconify it with the owner.
 TForm2::TForm2(QWidget *owner)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                         | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm2>())
 {
     // Before the controls exist, so that they take it as they are made.
