@@ -101,7 +101,9 @@ std::string ShortBill(std::mt19937_64 &random)
         }
     }
     if (Below(random, 10) == 0) {
-        text.insert(0, " ");
+        // Not text.insert(0, " "): g++ 12 at -O3 warns of an overlapping
+        // copy there (-Wrestrict) that cannot happen.
+        text = ' ' + text;
     }
     if (Below(random, 10) == 0) {
         text += ' ';
