@@ -75,6 +75,9 @@ std::string Exponent(std::mt19937_64 &random, unsigned maxDigits)
 }
 
 // What fits the bill field: up to 7 characters.
+// Every draw from `random` is a statement of its own: the order in which a
+// call's arguments are evaluated differs between compilers (g++ takes them
+// right to left, clang++ left to right), and the sample must not.
 std::string ShortBill(std::mt19937_64 &random)
 {
     std::string text;
@@ -86,13 +89,16 @@ std::string ShortBill(std::mt19937_64 &random)
     }
     const unsigned form = Below(random, 6);
     if (form == 0) {  // euros and cents
-        text += Number(random, 1 + Below(random, 4), Below(random, 3), true);
+        const unsigned fraction = Below(random, 3);
+        text += Number(random, 1 + Below(random, 4), fraction, true);
     } else if (form == 1) {  // whole euros
         text += Number(random, 1 + Below(random, 6), 0, false);
     } else if (form == 2) {  // the separator first or alone
         text += Number(random, 0, Below(random, 4), true);
     } else if (form == 3) {  // with an exponent
-        text += Number(random, 1 + Below(random, 2), Below(random, 2), Below(random, 2) != 0);
+        const bool separator = Below(random, 2) != 0;
+        const unsigned fraction = Below(random, 2);
+        text += Number(random, 1 + Below(random, 2), fraction, separator);
         text += Exponent(random, 4);
     } else {  // anything of the field's characters
         const char alphabet[] = "0123456789,,--++Ee  ";
@@ -116,32 +122,47 @@ std::string LongBill(std::mt19937_64 &random)
 {
     std::string text = Below(random, 3) == 0 ? "-" : "";
     switch (Below(random, 6)) {
-    case 0:  // more digits than 64 bits hold
-        text += Number(random, 15 + Below(random, 30), Below(random, 30), Below(random, 2) != 0);
+    case 0: {  // more digits than 64 bits hold
+        const bool separator = Below(random, 2) != 0;
+        const unsigned fraction = Below(random, 30);
+        text += Number(random, 15 + Below(random, 30), fraction, separator);
         break;
+    }
     case 1: {  // near the top of the range and past it
-        text += Number(random, 1 + Below(random, 3), Below(random, 3), Below(random, 2) != 0);
+        const bool separator = Below(random, 2) != 0;
+        const unsigned fraction = Below(random, 3);
+        text += Number(random, 1 + Below(random, 3), fraction, separator);
         if (Below(random, 2) == 0) {  // where x × 100 overflows, or the text does
             text += "E493" + std::string(1, static_cast<char>('0' + Below(random, 3)));
         } else {
-            text += (Below(random, 2) ? "E49" : "E48") + Digits(random, 2);
+            const std::string digits = Digits(random, 2);
+            text += (Below(random, 2) ? "E49" : "E48") + digits;
         }
         break;
     }
-    case 2:  // near the bottom, subnormals and below
-        text += Number(random, 1 + Below(random, 3), Below(random, 3), Below(random, 2) != 0);
+    case 2: {  // near the bottom, subnormals and below
+        const bool separator = Below(random, 2) != 0;
+        const unsigned fraction = Below(random, 3);
+        text += Number(random, 1 + Below(random, 3), fraction, separator);
         text += "E-49" + Digits(random, 2);
         break;
-    case 3:  // allowances near the end of the cents' range
-        text += Number(random, 1 + Below(random, 2), 1 + Below(random, 5), true);
+    }
+    case 3: {  // allowances near the end of the cents' range
+        const unsigned fraction = 1 + Below(random, 5);
+        text += Number(random, 1 + Below(random, 2), fraction, true);
         text += "E1" + std::string(1, static_cast<char>('5' + Below(random, 4)));
         break;
-    case 4:  // any exponent the rule takes, and a digit left over
-        text += Number(random, 1 + Below(random, 5), Below(random, 5), Below(random, 2) != 0);
+    }
+    case 4: {  // any exponent the rule takes, and a digit left over
+        const bool separator = Below(random, 2) != 0;
+        const unsigned fraction = Below(random, 5);
+        text += Number(random, 1 + Below(random, 5), fraction, separator);
         text += Exponent(random, 5);
         break;
+    }
     default: {  // an amount with one character changed
-        text += Number(random, 1 + Below(random, 5), Below(random, 3), true);
+        const unsigned fraction = Below(random, 3);
+        text += Number(random, 1 + Below(random, 5), fraction, true);
         const char foreign[] = ".\t€xE,+- 5";
         text[Below(random, static_cast<unsigned>(text.size()))] = foreign[Below(random, sizeof foreign - 1)];
         break;
