@@ -38,7 +38,7 @@ bool SaysConnectionLost(const QString &message)
 // chosen explicitly (offscreen for tests), which needs no display.
 constexpr const char *displayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
 
-const char *valueIfSet(const char *name)
+const char *ValueIfSet(const char *name)
 {
     const char *value = std::getenv(name);
     return value != nullptr && *value != '\0' ? value : nullptr;
@@ -49,7 +49,7 @@ std::string DisplaysTried()
 {
     std::string tried;
     for (const char *name : displayVariables) {
-        const char *value = valueIfSet(name);
+        const char *value = ValueIfSet(name);
         if (value == nullptr)
             continue;
         tried += tried.empty() ? " (" : ", ";
@@ -94,7 +94,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 bool DisplayNamed()
 {
     for (const char *name : displayVariables) {
-        if (valueIfSet(name) != nullptr)
+        if (ValueIfSet(name) != nullptr)
             return true;
     }
     return false;

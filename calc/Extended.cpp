@@ -237,7 +237,7 @@ struct ScalingPowers {
     Amount fiveTwelves[10];
 };
 
-const ScalingPowers &scalingPowers()
+const ScalingPowers &ScalingPowersTable()
 {
     static const ScalingPowers powers = [] {
         ScalingPowers made;
@@ -269,7 +269,7 @@ Amount ScaleByPowerOfTen(Amount v, int n)
     }
     const bool divide = n < 0;
     const int m = divide ? -n : n;
-    const ScalingPowers &powers = scalingPowers();
+    const ScalingPowers &powers = ScalingPowersTable();
     const int ones = m % 32;
     const int thirtyTwos = (m / 32) % 16;
     const int fiveTwelves = m / 512;

@@ -43,19 +43,19 @@ public:
     {
         switch (below(10)) {
         case 0:
-            return signed_(subnormal());
+            return withRandomSign(subnormal());
         case 1:
-            return signed_(nearLargest());
+            return withRandomSign(nearLargest());
         case 2:
             return below(2) ? Amount(0) : -Amount(0);
         case 3:
-            return signed_(small(33));  // products of two round to a tie often
+            return withRandomSign(small(33));  // products of two round to a tie often
         case 4:
-            return signed_(normal(-80, 80));
+            return withRandomSign(normal(-80, 80));
         case 5:
-            return signed_(normal(Amount::kNormalExponent, Amount::kNormalExponent + 70));
+            return withRandomSign(normal(Amount::kNormalExponent, Amount::kNormalExponent + 70));
         default:
-            return signed_(normal(Amount::kNormalExponent, Amount::kTopExponent));
+            return withRandomSign(normal(Amount::kNormalExponent, Amount::kTopExponent));
         }
     }
 
@@ -75,7 +75,7 @@ public:
         if (near < Amount::kNormalExponent || near > Amount::kTopExponent) {
             return any();
         }
-        return signed_(Amount::fromBinary(bits() | kTop, near - 63));
+        return withRandomSign(Amount::fromBinary(bits() | kTop, near - 63));
     }
 
     // A value to round to a whole number: around the integers, with ties.
@@ -83,13 +83,13 @@ public:
     {
         switch (below(5)) {
         case 0:  // n + 1/2
-            return signed_(Amount::fromBinary(2 * (bits() >> (2 + below(62))) + 1, -1));
+            return withRandomSign(Amount::fromBinary(2 * (bits() >> (2 + below(62))) + 1, -1));
         case 1:
-            return signed_(normal(-70, -1));
+            return withRandomSign(normal(-70, -1));
         case 2:
             return any();
         default:
-            return signed_(normal(-2, 70));
+            return withRandomSign(normal(-2, 70));
         }
     }
 
@@ -109,7 +109,7 @@ public:
 private:
     static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
-    Amount signed_(const Amount &x) { return below(2) ? -x : x; }
+    Amount withRandomSign(const Amount &x) { return below(2) ? -x : x; }
     Amount normal(int lowest, int highest)
     {
         const int e2 = lowest + static_cast<int>(below(static_cast<unsigned>(highest - lowest + 1)));

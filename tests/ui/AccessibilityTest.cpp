@@ -209,7 +209,7 @@ public:
     Notices()
     {
         all().clear();
-        previous = QAccessible::installUpdateHandler(&Record);
+        previous = QAccessible::installUpdateHandler(&record);
     }
     ~Notices() { QAccessible::installUpdateHandler(previous); }
 
@@ -229,7 +229,7 @@ public:
     }
 
 private:
-    static void Record(QAccessibleEvent *event)
+    static void record(QAccessibleEvent *event)
     {
         QAccessibleInterface *face = event->accessibleInterface();
         all().push_back({event->type(), event->object(), face != nullptr ? face->role() : QAccessible::NoRole,
