@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "Harness.h"
 #include "calc/AmountText.h"
@@ -12,6 +13,27 @@ namespace test {
 namespace {
 
 using Calculator = Windows;
+
+// Counts the paint events a widget receives while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget *widget, int *paints)
+        : paints(paints)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*paints;
+        return false;
+    }
+
+private:
+    int *paints;
+};
 
 TEST_F(Calculator, StartsWithLevelOneBothFieldsZeroAndFocusOnTheSelectedButton)
 {
@@ -290,6 +312,40 @@ TEST_F(Calculator, PictureClickNeedsPressAndReleaseOverItAndMovesNoFocus)
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), CoreResult(calc::CareLevel::One, "100"));
     EXPECT_EQ(QApplication::focusWidget(), InForm1<ui::LimitedEdit>("EditPDRechnung"));
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "100");
+}
+
+// A click holds back the picture's own repaints while the button is pressed
+// and released; the picture must take paints again before the click's
+// handler runs (the box it opens may be moved or the window scrolled) and
+// after a press that ends outside it.
+TEST_F(Calculator, PictureTakesPaintsWhileItsClicksBoxIsOpenAndAfterwards)
+{
+    auto *picture = InForm1<ui::Picture>("Image1");
+    int paints = 0;
+    PaintCounter counter(picture, &paints);
+    typeBill("x");
+    bool boxOpen = false;
+    int paintsInBox = -1;
+    QTimer::singleShot(0, picture, [&] {
+        boxOpen = QApplication::activeModalWidget() != nullptr;
+        const int before = paints;
+        picture->repaint();
+        paintsInBox = paints - before;
+    });
+    EXPECT_TRUE(calculate().seen);
+    EXPECT_TRUE(boxOpen);
+    EXPECT_EQ(paintsInBox, 1);
+
+    typeBill("100");
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(150, 10));
+    for (int round = 0; round < 2; ++round) {
+        const int before = paints;
+        picture->repaint();
+        EXPECT_EQ(paints - before, 1) << (round == 0 ? "after a release outside" : "after a click");
+        clickPicture(picture);
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(Calculator, DoubleClickCalculatesOnce)
