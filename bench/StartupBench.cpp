@@ -8,7 +8,8 @@
 //       each reference within the round. Prints the median of the per-round
 //       ratios with their interquartile range, for the time from the fork to
 //       the first content frame and for the peak resident memory (VmHWM) at
-//       that frame, and checks the targets against REFERENCE.
+//       that frame, and checks the targets against REFERENCE. Each one's
+//       median anonymous memory at that frame is printed beside it.
 //   startup_bench callgrind OUTDIR PROGRAM REFERENCE
 //       Each under callgrind, its counts dumped at its first content frame;
 //       prints the instructions so far and checks the target.
@@ -202,19 +203,33 @@ void End(pid_t child)
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
 }
 
-long PeakKiB(pid_t child)
+// From the child's status: the peak resident memory (VmHWM) and, of what is
+// resident now, the part that is no file's pages (RssAnon: heap, stacks,
+// anonymous mappings), i.e. what the process itself allocated rather than
+// the libraries, fonts and translations it maps.
+struct Memory {
+    long peakKiB = -1;
+    long anonymousKiB = -1;
+};
+
+Memory MemoryOf(pid_t child)
 {
+    Memory memory;
     std::ifstream status("/proc/" + std::to_string(child) + "/status");
     std::string line;
-    while (std::getline(status, line))
+    while (std::getline(status, line)) {
         if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
+            memory.peakKiB = std::atol(line.c_str() + 6);
+        else if (line.rfind("RssAnon:", 0) == 0)
+            memory.anonymousKiB = std::atol(line.c_str() + 8);
+    }
+    return memory;
 }
 
 struct Start {
     double milliseconds = 0;
     long peakKiB = 0;
+    long anonymousKiB = 0;
 };
 
 bool RunOnce(ScreenWatch &screen, const std::string &binary, Start &start)
@@ -224,7 +239,9 @@ bool RunOnce(ScreenWatch &screen, const std::string &binary, Start &start)
     const bool shown = screen.waitContent(child, began + 20000000000LL);
     if (shown) {
         start.milliseconds = static_cast<double>(NowNs() - began) / 1e6;
-        start.peakKiB = PeakKiB(child);
+        const Memory memory = MemoryOf(child);
+        start.peakKiB = memory.peakKiB;
+        start.anonymousKiB = memory.anonymousKiB;
     }
     End(child);
     return shown && start.peakKiB > 0 && screen.waitEmpty(NowNs() + 5000000000LL);
@@ -259,7 +276,7 @@ int MeasureTime(ScreenWatch &screen, int rounds, char **binaries)
             if (!RunOnce(screen, binaries[k], warm))
                 return 2;
     }
-    std::vector<double> ms[kinds], kib[kinds];
+    std::vector<double> ms[kinds], kib[kinds], anonymous[kinds];
     std::vector<double> timeRatio[kinds], memoryRatio[kinds];
     for (int round = 0; round < rounds; ++round) {
         Start start[kinds];
@@ -273,14 +290,17 @@ int MeasureTime(ScreenWatch &screen, int rounds, char **binaries)
         for (int k = 0; k < kinds; ++k) {
             ms[k].push_back(start[k].milliseconds);
             kib[k].push_back(static_cast<double>(start[k].peakKiB));
+            anonymous[k].push_back(static_cast<double>(start[k].anonymousKiB));
             timeRatio[k].push_back(start[0].milliseconds / start[k].milliseconds);
             memoryRatio[k].push_back(static_cast<double>(start[0].peakKiB) / static_cast<double>(start[k].peakKiB));
         }
     }
     std::printf("%d paired rounds, each starting the three in turn (medians, interquartile range):\n", rounds);
     for (int k = 0; k < kinds; ++k)
-        std::printf("    %-16s first content frame %6.1f ms (%.1f-%.1f), VmHWM then %6.0f KiB\n", names[k],
-                    Quantile(ms[k], 0.5), Quantile(ms[k], 0.25), Quantile(ms[k], 0.75), Quantile(kib[k], 0.5));
+        std::printf(
+            "    %-16s first content frame %6.1f ms (%.1f-%.1f), VmHWM then %6.0f KiB, of it anonymous %5.0f KiB\n",
+            names[k], Quantile(ms[k], 0.5), Quantile(ms[k], 0.25), Quantile(ms[k], 0.75), Quantile(kib[k], 0.5),
+            Quantile(anonymous[k], 0.5));
     const double time = Quantile(timeRatio[1], 0.5);
     const double memory = Quantile(memoryRatio[1], 0.5);
     std::printf("%s  time to first content frame vs plain Qt window: %s (target <= 1.00x)\n",
