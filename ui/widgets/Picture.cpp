@@ -6,6 +6,25 @@
 
 namespace ui {
 
+namespace {
+
+// A button repaints itself at once when pressed and when released, before
+// its signals go out. A picture looks the same either way, so those repaints
+// show nothing new; on an X server they took some 20 us each of a click
+// (bench/ClickBench.cpp on Xvfb, Qt 6.4.2). The button's own handling runs
+// with them held back, and the picture is painted with the next frame.
+template <typename Handling>
+void WithoutImmediateRepaint(QWidget *picture, Handling handling)
+{
+    picture->setUpdatesEnabled(false);
+    const QPointer<QWidget> alive(picture);
+    handling();
+    if (alive)
+        picture->setUpdatesEnabled(true);
+}
+
+}  // namespace
+
 Picture::Picture(QWidget *parent)
     : QAbstractButton(parent)
 {
@@ -31,9 +50,9 @@ void Picture::resizeEvent(QResizeEvent *event)
 
 void Picture::updateOpaque()
 {
-    // A button repaints itself at once when pressed and when released. An
-    // image without transparency that covers the whole control hides what
-    // lies beneath it, so that need not be painted as well.
+    // The picture is painted again after every click. An image without
+    // transparency that covers the whole control hides what lies beneath
+    // it, so that need not be painted as well.
     const QRect covered(QPoint(0, 0), shown.deviceIndependentSize().toSize());
     setAttribute(Qt::WA_OpaquePaintEvent, !shown.hasAlphaChannel() && covered.contains(rect()));
 }
@@ -54,27 +73,14 @@ void Picture::paintEvent(QPaintEvent *)
     painter.drawImage(QPoint(0, 0), shown);
 }
 
-// A button repaints itself at once when pressed and when released, before
-// its signals go out. A picture looks the same either way, so those repaints
-// show nothing new; on an X server they took some 20 us each of a click
-// (bench/ClickBench.cpp on Xvfb, Qt 6.4.2). They are held back, and the
-// picture is painted with the next frame instead.
 void Picture::mousePressEvent(QMouseEvent *event)
 {
-    setUpdatesEnabled(false);
-    const QPointer<Picture> alive(this);
-    QAbstractButton::mousePressEvent(event);
-    if (alive)
-        setUpdatesEnabled(true);
+    WithoutImmediateRepaint(this, [this, event] { QAbstractButton::mousePressEvent(event); });
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent *event)
 {
-    setUpdatesEnabled(false);
-    const QPointer<Picture> alive(this);
-    QAbstractButton::mouseReleaseEvent(event);
-    if (alive)
-        setUpdatesEnabled(true);
+    WithoutImmediateRepaint(this, [this, event] { QAbstractButton::mouseReleaseEvent(event); });
 }
 
 void Picture::mouseDoubleClickEvent(QMouseEvent *event)
