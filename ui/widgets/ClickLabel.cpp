@@ -1,6 +1,5 @@
 #include "ui/widgets/ClickLabel.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -13,10 +12,8 @@ constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 }  // namespace
 
 ClickLabel::ClickLabel(QWidget *parent)
-    : QAbstractButton(parent)
+    : FlatButton(parent)
 {
-    setCursor(Qt::ArrowCursor);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 QSize ClickLabel::sizeHint() const
@@ -28,12 +25,6 @@ void ClickLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     style()->drawItemText(&painter, rect(), kAlignment, palette(), isEnabled(), text(), QPalette::WindowText);
-}
-
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    // The second press of a double click starts no click of its own.
-    event->accept();
 }
 
 }  // namespace ui

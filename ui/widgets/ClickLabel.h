@@ -1,14 +1,12 @@
-// A label that is clicked: a flat button that draws its text on one line,
-// left-aligned, as a label does, on its parent's background. Like a picture
-// (see Picture.h) it takes no focus and keeps the arrow pointer, and a
-// double click counts once.
+// A label that is clicked: a flat button (FlatButton.h) that draws its text
+// on one line, left-aligned, as a label does, on its parent's background.
 #pragma once
 
-#include <QAbstractButton>
+#include "ui/widgets/FlatButton.h"
 
 namespace ui {
 
-class ClickLabel : public QAbstractButton {
+class ClickLabel : public FlatButton {
     Q_OBJECT
 
 public:
@@ -19,7 +17,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
 }  // namespace ui

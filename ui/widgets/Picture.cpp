@@ -1,38 +1,12 @@
 #include "ui/widgets/Picture.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace ui {
 
-namespace {
-
-// A button repaints itself at once when pressed and when released, before
-// its signals go out. A picture looks the same either way, so those repaints
-// show nothing new; on an X server they took some 20 us each of a click
-// (bench/ClickBench.cpp on Xvfb, Qt 6.4.2). The button's own handling runs
-// with them held back, and the picture is painted with the next frame.
-template <typename Handling>
-void WithoutImmediateRepaint(QWidget *picture, Handling handling)
-{
-    picture->setUpdatesEnabled(false);
-    const QPointer<QWidget> alive(picture);
-    handling();
-    if (alive)
-        picture->setUpdatesEnabled(true);
-}
-
-}  // namespace
-
 Picture::Picture(QWidget *parent)
-    : QAbstractButton(parent)
+    : FlatButton(parent)
 {
-    setCursor(Qt::ArrowCursor);
-    setFocusPolicy(Qt::NoFocus);
-    // The release's repaint is over once this is sent, and the click's
-    // handler, which may open a box, runs with the picture painted as ever.
-    connect(this, &QAbstractButton::released, this, [this] { setUpdatesEnabled(true); });
 }
 
 void Picture::setImage(const QImage &image)
@@ -44,7 +18,7 @@ void Picture::setImage(const QImage &image)
 
 void Picture::resizeEvent(QResizeEvent *event)
 {
-    QAbstractButton::resizeEvent(event);
+    FlatButton::resizeEvent(event);
     updateOpaque();
 }
 
@@ -71,22 +45,6 @@ void Picture::paintEvent(QPaintEvent *)
     if (scale != static_cast<int>(scale))
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), shown);
-}
-
-void Picture::mousePressEvent(QMouseEvent *event)
-{
-    WithoutImmediateRepaint(this, [this, event] { QAbstractButton::mousePressEvent(event); });
-}
-
-void Picture::mouseReleaseEvent(QMouseEvent *event)
-{
-    WithoutImmediateRepaint(this, [this, event] { QAbstractButton::mouseReleaseEvent(event); });
-}
-
-void Picture::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    // The second press of a double click starts no click of its own.
-    event->accept();
 }
 
 Decoration::Decoration(QWidget *parent)

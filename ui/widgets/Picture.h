@@ -1,15 +1,14 @@
-// A picture control: a flat button that shows a decoded image unscaled from
-// its top-left corner, clipped to the control. It takes no focus and keeps
-// the arrow pointer; a click is the left button pressed and released over
-// it, and a double click counts once.
+// A picture control: a flat button (FlatButton.h) that shows a decoded image
+// unscaled from its top-left corner, clipped to the control.
 #pragma once
 
-#include <QAbstractButton>
 #include <QImage>
+
+#include "ui/widgets/FlatButton.h"
 
 namespace ui {
 
-class Picture : public QAbstractButton {
+class Picture : public FlatButton {
     Q_OBJECT
 
 public:
@@ -21,9 +20,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void updateOpaque();
