@@ -11,6 +11,7 @@
 #include "Harness.h"
 #include "app/Application.h"
 #include "app/Startup.h"
+#include "app/Title.h"
 
 namespace test {
 namespace {
@@ -189,6 +190,9 @@ TEST(ToolkitTexts, EditMenuIsGerman)
     hand.start();
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
     EXPECT_EQ(app::StartAndRun(*static_cast<app::Application *>(qApp)), 0);
+    // The start took its title from the test program's file name; the tests
+    // that run after this one in the same process expect the program's.
+    QCoreApplication::setApplicationName(app::InstalledTitle());
     EXPECT_TRUE(items.contains(QStringLiteral("Einfügen"))) << items.join(", ").toStdString();
     EXPECT_FALSE(items.contains(QStringLiteral("Paste"))) << items.join(", ").toStdString();
 }
