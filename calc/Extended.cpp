@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include <mpfr.h>
 
@@ -270,21 +271,13 @@ Amount ScaleByPowerOfTen(Amount v, int n)
     const bool divide = n < 0;
     const int m = divide ? -n : n;
     const ScalingPowers &powers = ScalingPowersTable();
-    const int ones = m % 32;
-    const int thirtyTwos = (m / 32) % 16;
-    const int fiveTwelves = m / 512;
+    const std::pair<int, const Amount *> steps[] = {
+        {m % 32, powers.ones}, {(m / 32) % 16, powers.thirtyTwos}, {m / 512, powers.fiveTwelves}};
     // Each step rounds; a step by 10^0 would change nothing.
-    if (ones != 0) {
-        const Amount &power = powers.ones[ones];
-        v = divide ? v / power : v * power;
-    }
-    if (thirtyTwos != 0) {
-        const Amount &power = powers.thirtyTwos[thirtyTwos];
-        v = divide ? v / power : v * power;
-    }
-    if (fiveTwelves != 0) {
-        const Amount &power = powers.fiveTwelves[fiveTwelves];
-        v = divide ? v / power : v * power;
+    for (const auto &[index, table] : steps) {
+        if (index != 0) {
+            v = divide ? v / table[index] : v * table[index];
+        }
     }
     return v;
 }
