@@ -1,20 +1,17 @@
 #include "app/Startup.h"
 
 #include <QIcon>
-#include <QPixmap>
 #include <cstdio>
 
 #include "app/Application.h"
 #include "app/DisplayWatch.h"
 #include "app/ErrorReport.h"
-#include "app/ShowCommand.h"
 #include "app/Title.h"
 #include "app/ToolkitTexts.h"
 #include "calc/AmountText.h"
 #include "ui/desktop/Accessibility.h"
 #include "ui/windows/LayoutProperties.h"
 #include "ui/windows/ErrorHook.h"
-#include "ui/pictures/Icon.h"
 #include "ui/windows/MessageBoxes.h"
 #include "ui/windows/RechnerU.h"
 #include "ui/windows/Rechner_InfoU.h"
@@ -33,7 +30,7 @@ void SetUpToolkit(const QString &title)
     // The name of the installed desktop entry, which gives the task bar the
     // title and the icon; WM_CLASS stays the title.
     QGuiApplication::setDesktopFileName(QStringLiteral(RECHNER_APP_ID));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::LoadIcon(QStringLiteral(":/pictures/MAINICON.ico")))));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/MAINICON.ico")));
     ui::InstallFonts();
     ui::InstallAccessibility();
     ui::InstallErrorReport(ReportFailure);
@@ -67,7 +64,11 @@ int RunWindows(Application &application)
 {
     SetUpToolkit(TitleFromProgramPath(QCoreApplication::applicationFilePath()));
     const ProgramWindows windows(application);
-    ShowMainWindow(Form1, StartupShowCommand());
+    // A Linux starter hands a program no show request: the window opens at
+    // its place, in its normal state, and the window manager's own rules
+    // (maximised, on another desktop) apply to it as to any other.
+    Form1->show();
+    Form1->activateWindow();
     application.exec();
     return 0;
 }

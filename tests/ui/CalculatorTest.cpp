@@ -314,10 +314,8 @@ TEST_F(Calculator, PictureClickNeedsPressAndReleaseOverItAndMovesNoFocus)
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "100");
 }
 
-// A click holds back the picture's own repaints while the button is pressed
-// and released; the picture must take paints again before the click's
-// handler runs (the box it opens may be moved or the window scrolled) and
-// after a press that ends outside it.
+// The picture goes on painting while the message box of its click is open
+// (the box may be moved over it, the window scrolled) and after the click.
 TEST_F(Calculator, PictureTakesPaintsWhileItsClicksBoxIsOpenAndAfterwards)
 {
     auto *picture = InForm1<ui::Picture>("Image1");
@@ -337,15 +335,11 @@ TEST_F(Calculator, PictureTakesPaintsWhileItsClicksBoxIsOpenAndAfterwards)
     EXPECT_EQ(paintsInBox, 1);
 
     typeBill("100");
-    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(150, 10));
-    for (int round = 0; round < 2; ++round) {
-        const int before = paints;
-        picture->repaint();
-        EXPECT_EQ(paints - before, 1) << (round == 0 ? "after a release outside" : "after a click");
-        clickPicture(picture);
-        QApplication::processEvents();
-    }
+    clickPicture(picture);
+    QApplication::processEvents();
+    const int before = paints;
+    picture->repaint();
+    EXPECT_EQ(paints - before, 1) << "after a click";
 }
 
 TEST_F(Calculator, DoubleClickCalculatesOnce)

@@ -10,7 +10,6 @@
 #include "Harness.h"
 #include "app/EndingSignals.h"
 #include "app/ErrorReport.h"
-#include "app/ShowCommand.h"
 #include "app/Title.h"
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
@@ -55,25 +54,6 @@ TEST(ErrorMessage, FullStopOnlyAfterCharactersAboveIt)
     };
     for (const auto &c : cases)
         EXPECT_EQ(app::WithFullStop(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
-}
-
-TEST(ShowCommand, MapsToTheWindowState)
-{
-    EXPECT_EQ(app::StartupShowCommand(), app::ShowNormal);
-    const struct {
-        int command;
-        Qt::WindowStates state;
-    } cases[] = {{3, Qt::WindowMaximized},
-                 {7, Qt::WindowMinimized},
-                 {1, Qt::WindowNoState},
-                 {0, Qt::WindowNoState},
-                 {5, Qt::WindowNoState}};
-    for (const auto &c : cases) {
-        QWidget window;
-        app::ShowMainWindow(&window, c.command);
-        EXPECT_TRUE(window.isVisible()) << c.command;
-        EXPECT_EQ(window.windowState(), c.state) << c.command;
-    }
 }
 
 // SIGTERM and SIGHUP end the process with 0: at once while starting, and

@@ -25,13 +25,12 @@ TEST(StartupFailure, ShowsTheApplicationErrorBoxAndEndsWithOne)
     EXPECT_EQ(box.caption, "Anwendungsfehler");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
-    // German only: the picture by its part, no resource path, none of
-    // libjpeg's English; those go to stderr.
+    // German only: the picture by its part, no resource path, none of the
+    // reader's words; those go to stderr.
     EXPECT_EQ(box.text, "Das Programm kann nicht gestartet werden.\n\n"
                         "Das Titelbild des Rechners kann nicht gelesen werden.");
-    // The offscreen platform may add its own lines after it.
-    EXPECT_EQ(log.substr(0, log.find('\n') + 1), "Rechner: :/pictures/header.jpg: Invalid component ID 9 in SOS\n")
-        << log;
+    // Qt's JPEG reader and the offscreen platform write lines of their own.
+    EXPECT_NE(log.find("\nRechner: :/pictures/header.jpg: "), std::string::npos) << log;
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Form2, nullptr);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());

@@ -13,7 +13,7 @@ namespace ui {
 // A picture that cannot be turned into pixels: corrupt, truncated or empty
 // JPEG data, data that is no JPEG at all, or a resource that does not exist.
 // The message is for the user: German, naming the picture by its part in the
-// window. The technical detail (the resource, libjpeg's own words) is kept
+// window. The technical detail (the resource, the reader's own words) is kept
 // apart, for a log.
 class PictureError : public std::runtime_error {
 public:
@@ -29,19 +29,17 @@ private:
     std::string technical;
 };
 
-// Decodes a JPEG image with libjpeg into an RGB32 QImage holding the stored
-// pixel values as they are: no colour-profile conversion (ICC, Exif and the
-// like are skipped) and no use of the density stamp. Every complaint of
-// libjpeg, its warnings about premature end or corrupt data included, is a
-// failure; a half-decoded picture is never returned.
-// Throws PictureError.
+// Decodes a JPEG image with Qt's image reader into a QImage holding the
+// stored pixel values as they are: no colour-profile conversion and no turn
+// by the Exif orientation; the density stamp plays no part in drawing.
+// Throws PictureError when the reader refuses the data.
 QImage DecodeJpeg(QByteArrayView data);
 
 // Reads the Qt resource at resourcePath (":/pictures/header.jpg") and decodes
-// it with DecodeJpeg. A failure's message names the picture's part, its
-// detail the resource and the reason, e.g.
+// it as DecodeJpeg does. A failure's message names the picture's part, its
+// detail the resource and the reader's reason, e.g.
 //   what()   "Das Titelbild des Rechners kann nicht gelesen werden"
-//   detail() ":/pictures/header.jpg: Premature end of JPEG file".
+//   detail() ":/pictures/header.jpg: die Ressource fehlt".
 // Throws PictureError.
 QImage LoadPicture(const QString &resourcePath);
 

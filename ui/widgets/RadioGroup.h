@@ -1,17 +1,26 @@
 // Keyboard and mouse behaviour of a group of radio buttons, as in a classic
 // dialog: only the selected button is a tab stop, the arrow keys move the
 // focus to the neighbouring button in tab order, cycling, selecting it, with
-// or without a modifier, and a click anywhere on a button's control selects
-// it, not only on its circle.
+// or without a modifier.
 #pragma once
 
-#include <QObject>
 #include <QList>
-
-class QMouseEvent;
-class QRadioButton;
+#include <QObject>
+#include <QRadioButton>
 
 namespace ui {
+
+// A radio button without a caption that takes a click anywhere on its
+// control, not only on its circle.
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit RadioButton(QWidget *parent = nullptr);
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+};
 
 class RadioGroup : public QObject {
     Q_OBJECT
@@ -26,7 +35,6 @@ protected:
 private:
     void updateTabStops();
     void step(qsizetype from, int direction);
-    bool widenClick(QRadioButton *button, QMouseEvent *event);
 
     QList<QRadioButton *> buttons;
 };

@@ -2,9 +2,9 @@
 //
 // The layouts give fonts by character height in pixels and colours by value,
 // and name the embedded picture of each picture control. Designer stores
-// these as dynamic properties of the widgets; ApplyDesign(), called right
-// after setupUi(), decodes the pictures at once and turns the rest into fonts
-// and palettes when the window is first shown:
+// these as dynamic properties of the widgets (Designer's own font property
+// holds point sizes only); ApplyDesign(), called right after setupUi(), turns
+// them into fonts, palettes and pictures:
 //
 //   fontFamily  (QString) the font's family, as the layout names it
 //   pixelHeight (int)     the font's em height in pixels
@@ -16,8 +16,7 @@
 //   fillColor   (QColor)  an opaque background of that colour
 //   picture     (QString) the resource path of a picture control's JPEG
 //
-// Labels size themselves to their text, as the layouts assume, at the same
-// moment.
+// Labels then size themselves to their text, as the layouts assume.
 #pragma once
 
 class QColor;
@@ -31,9 +30,9 @@ QColor FailureColour();
 // Throws ui::PictureError when a picture does not decode.
 void ApplyDesign(QWidget *window);
 
-// Maps the layouts' Windows font families to the fonts we ship with and
-// makes the layouts' window font the application's font. Call once, after
-// the application object exists and before the first window.
+// Maps the layouts' Windows font families to the fonts the package depends
+// on. Call once, after the application object exists and before the first
+// window.
 void InstallFonts();
 
 }  // namespace ui

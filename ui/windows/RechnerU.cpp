@@ -64,12 +64,13 @@ void TForm1::ButtonStartClick(QObject *)
     if (ui->RadioButton3->isChecked())
         level = calc::CareLevel::Three;
 
-    // Only reading the bill is guarded here: a failure of the rounding
-    // below is left to the application's error report.
+    // Only a bill that does not read as an amount is handled here: every
+    // other failure, the rounding's below among them, is left to the
+    // application's error report.
     calc::Amount bill;
     try {
         bill = calc::ParseAmount(ui->EditPDRechnung->text().toStdString());
-    } catch (...) {
+    } catch (const calc::ConversionError &) {
         SetFill(ui->EditPDRechnung, ui::FailureColour());
         ui::ShowCalculatorMessage(this, QStringLiteral("Rechnungsbetrag vom Pflegedienst muss ein Zahlwert sein!"));
         return;
