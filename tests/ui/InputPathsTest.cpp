@@ -103,8 +103,6 @@ TEST_F(InputPaths, OnlyTheProgramsOwnTextIsTakenInFull)
 {
     InForm1<ui::LimitedEdit>("EditAusgabe")->setText("abcdefghijkl");
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "abcdefg") << "any other setter is held to the limit";
-    InForm1<ui::LimitedEdit>("EditAusgabe")->setText("12\n34");
-    EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "12");
     InForm1<ui::LimitedEdit>("EditAusgabe")->setTextInFull("-5,2222222222222E16");
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "-5,2222222222222E16");
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->cursorPosition(), 0);
@@ -214,6 +212,23 @@ TEST_F(InputPaths, UndoBringsBackWhatWasDeletedFromALongResult)
     QApplication::clipboard()->setText("abcdefghijkl");
     QTest::keySequence(InForm1<ui::LimitedEdit>("EditAusgabe"), QKeySequence::Paste);
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), "abcdefg");
+}
+
+// Alt and a key is a command, as in the desktop's other programs: it types
+// nothing. AltGr, a modifier of its own, types what it types.
+TEST_F(InputPaths, AKeyWithAltTypesNothingAndAltGrTypes)
+{
+    auto *bill = InForm1<ui::LimitedEdit>("EditPDRechnung");
+    typeBill("100");
+    QTest::keyClick(bill, Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(bill, Qt::Key_1, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(bill->text(), "100");
+    QTest::keyClick(bill, Qt::Key_Backspace);
+    EXPECT_EQ(bill->text(), "10") << "the field still takes keys";
+    for (const char *typed : {"\u20AC", "@"})
+        QTest::sendKeyEvent(QTest::KeyAction::Click, bill, Qt::Key_unknown, QString::fromUtf8(typed),
+                            Qt::GroupSwitchModifier);
+    EXPECT_EQ(bill->text(), QString::fromUtf8("10\u20AC@"));
 }
 
 TEST_F(InputPaths, AClickAnywhereInARadioControlSelectsAndFocusesIt)

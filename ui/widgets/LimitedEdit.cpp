@@ -1,8 +1,14 @@
 #include "ui/widgets/LimitedEdit.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QValidator>
 #include <algorithm>
 
 namespace ui {
@@ -28,13 +34,10 @@ bool IsDeletion(const QString &before, const QString &after)
 
 }  // namespace
 
-// With a meta-object of its own: Qt asks every child of the field for its
-// class (qobject_cast, findChildren) while the window is made, and
-// QValidator's answer lies in a part of Qt that nothing else at start-up
-// needs loaded.
+// Holds the user to the limit while the field's maxLength is raised for a
+// long text of the program's. A refused change is undone by the field
+// itself, its undo history kept.
 class LimitedEdit::Limiter : public QValidator {
-    Q_OBJECT
-
 public:
     explicit Limiter(LimitedEdit *edit)
         : QValidator(edit),
@@ -42,7 +45,12 @@ public:
     {
     }
 
-    State validate(QString &input, int &pos) const override { return edit->checked(input, pos); }
+    State validate(QString &input, int &) const override
+    {
+        if (edit->settingInFull || input.size() <= edit->limit)
+            return Acceptable;
+        return IsDeletion(edit->before, input) ? Acceptable : Invalid;
+    }
 
 private:
     LimitedEdit *edit;
@@ -76,68 +84,83 @@ void LimitedEdit::setTextInFull(const QString &text)
     setCursorPosition(0);
 }
 
-// What maxLength does not do: end the text at a line break, and hold the
-// user to the limit while the field is longer than it.
-QValidator::State LimitedEdit::checked(QString &input, int &pos)
+void LimitedEdit::pasteLine(QClipboard::Mode mode)
 {
-    refused.reset();
-    const qsizetype lineBreak = FirstLineBreak(input);
-    const bool tooLong = input.size() > limit && !IsDeletion(before, input);
-    // An undo goes back to a text the field held, and leaves something to
-    // redo.
-    if ((lineBreak < 0 && !tooLong) || settingInFull || isRedoAvailable())
-        return QValidator::Acceptable;
-    if (!isUndoAvailable()) {
-        // Set in one go (setText): there is no history to keep.
-        if (lineBreak >= 0)
-            input.truncate(lineBreak);
-        if (maxLength() > limit)
-            input.truncate(limit);
-        pos = std::min(pos, static_cast<int>(input.size()));
-        return QValidator::Acceptable;
-    }
-    // An edit: refused whole, the field undoes it and keeps its undo
-    // history, which changing the text here would clear. What fits goes in
-    // once the event or menu entry that brought it is done.
-    refused = Refused{input, pos};
-    return QValidator::Invalid;
-}
-
-void LimitedEdit::insertRefused()
-{
-    if (!refused)
+    QString pasted = QApplication::clipboard()->text(mode);
+    const qsizetype lineBreak = FirstLineBreak(pasted);
+    const bool raised = maxLength() > limit;
+    if (lineBreak < 0 && !raised && mode == QClipboard::Clipboard) {
+        paste();
         return;
-    const Refused change = *refused;
-    refused.reset();
-    // Undone, the field is back at the change's start: the text it inserted
-    // runs from there to the caret after it.
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    QString fits = change.text.mid(start, change.end - start);
-    if (const qsizetype lineBreak = FirstLineBreak(fits); lineBreak >= 0)
-        fits.truncate(lineBreak);
-    const qsizetype kept = text().size() - selectedText().size();
-    fits.truncate(std::max<qsizetype>(0, limit - kept));
+    }
+    if (lineBreak >= 0)
+        pasted.truncate(lineBreak);
+    // With the maxLength raised for a long text, what fits is cut here.
+    if (raised)
+        pasted.truncate(std::max<qsizetype>(0, limit - (text().size() - selectedText().size())));
     // Even nothing replaces a selection, as a paste of an empty line does.
-    if (!fits.isEmpty() || hasSelectedText())
-        insert(fits);
+    if (!pasted.isEmpty() || hasSelectedText())
+        insert(pasted);
 }
 
-bool LimitedEdit::event(QEvent *event)
+void LimitedEdit::keyPressEvent(QKeyEvent *event)
 {
-    // Keys, an input method, the middle button's paste and a drop all bring
-    // their text in through one of the field's own events.
-    const bool handled = QLineEdit::event(event);
-    insertRefused();
-    return handled;
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        pasteLine(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    // Alt with a key is a command to the desktop's programs, not text.
+    // AltGr is no Alt: it arrives as a modifier of its own.
+    if (event->modifiers().testFlag(Qt::AltModifier) && !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void LimitedEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where the press put the caret.
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() && !isReadOnly()
+        && rect().contains(event->position().toPoint())) {
+        pasteLine(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void LimitedEdit::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    const qsizetype lineBreak = data != nullptr && data->hasText() ? FirstLineBreak(data->text()) : -1;
+    if (lineBreak < 0) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData line;
+    line.setText(data->text().left(lineBreak));
+    QDropEvent dropped(event->position(), event->possibleActions(), &line, event->buttons(), event->modifiers(),
+                       event->type());
+    QLineEdit::dropEvent(&dropped);
+    event->setDropAction(dropped.dropAction());
+    event->setAccepted(dropped.isAccepted());
 }
 
 void LimitedEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    // As QLineEdit's own, but the menu's entries act after the menu has
-    // closed, outside the field's events.
+    // Qt's own menu, with its paste entry ending the text at a line break.
     QMenu *menu = createStandardContextMenu();
+    // The entry is known by what it is connected to: its name and place
+    // differ between Qt versions and languages. Qt 6.4 connects it by the
+    // slot's name, later versions may by the member function.
+    for (QAction *action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
+            || disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this, [this] { pasteLine(QClipboard::Clipboard); });
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu, &QMenu::triggered, this, &LimitedEdit::insertRefused);
     menu->popup(event->globalPos());
 }
 
@@ -149,5 +172,3 @@ void LimitedEdit::focusInEvent(QFocusEvent *event)
 }
 
 }  // namespace ui
-
-#include "LimitedEdit.moc"

@@ -1,19 +1,21 @@
 // An edit field that takes at most typedLimit() characters from the user.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
-#include <QValidator>
-#include <optional>
 
 namespace ui {
 
-// The limit is the field's maxLength and holds for every change of the text
-// but one: the text the program sets with setTextInFull() (a long result
-// scrolls inside the field). Qt's own setMaxLength() would cut that text at
-// once, so the field keeps its maxLength at the text's length and its
-// validator holds the user to the limit until short text comes in again.
-// Text that comes in ends at its first line break: the field holds one line.
-// Undo and redo keep working across all of it.
+// The limit is Qt's own maxLength: typing, pasting and dropping put in what
+// fits, and undo and redo keep working across it. The one text that may be
+// longer is the program's own, set with setTextInFull() (a long result
+// scrolls inside the field); while the field holds such a text, the user
+// may delete from it, and a change that would leave it longer than the
+// limit is refused.
+//
+// Text pasted or dropped ends at its first line break, as a spreadsheet's
+// cell copies "99,5\n": the field holds one line. A key pressed with Alt
+// types nothing (AltGr types what it types).
 //
 // entered() is the field's entry event: the focus came to it from another
 // control of the same window. Reactivating the window or closing a box gives
@@ -37,27 +39,21 @@ signals:
     void entered();
 
 protected:
-    bool event(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     class Limiter;
 
-    QValidator::State checked(QString &input, int &pos);
-    void insertRefused();
+    void pasteLine(QClipboard::Mode mode);
 
     int limit = 32767;
     bool settingInFull = false;
-    // The text before the change being checked.
+    // The text before the change that the limiter checks.
     QString before;
-    // A change refused whole: the text it would have made and the caret
-    // after it, kept until the field has undone it.
-    struct Refused {
-        QString text;
-        int end;
-    };
-    std::optional<Refused> refused;
 };
 
 }  // namespace ui
