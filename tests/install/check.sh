@@ -136,7 +136,8 @@ package)
   # with the versions of their symbols.
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
-  for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libstdc++6; do
+  # The pictures and the icon are read by the image plugins of libqt6gui6.
+  for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
     [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library: $depends"
   done
   [[ "$depends" == *"libc6 (>= "* ]] || fail "Depends has no versioned libc6, not from shlibdeps: $depends"

@@ -204,6 +204,7 @@ public:
         QString name;
         QString description;
         bool hasValue;
+        QString announced;  // an announcement's message
     };
 
     Notices()
@@ -231,11 +232,16 @@ public:
 private:
     static void record(QAccessibleEvent *event)
     {
+        QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
         QAccessibleInterface *face = event->accessibleInterface();
         all().push_back({event->type(), event->object(), face != nullptr ? face->role() : QAccessible::NoRole,
                          face != nullptr ? face->text(QAccessible::Name) : QString(),
                          face != nullptr ? face->text(QAccessible::Description) : QString(),
-                         face != nullptr && face->valueInterface() != nullptr});
+                         face != nullptr && face->valueInterface() != nullptr, announced});
     }
 
     QAccessible::UpdateHandler previous = nullptr;
@@ -300,8 +306,9 @@ TEST_F(Accessibility, KeysTypedRightAfterTheEntryStay)
 }
 
 // The focus stays where it is when the result changes, and a screen reader
-// speaks changes of the focused control only; the window shows a
-// notification with the new result instead. Qt's value-change notice,
+// speaks changes of the focused control only; the new result is announced
+// instead: by Qt's announcement from Qt 6.8, before it by a notification
+// that the window shows. Qt's value-change notice,
 // sent before, made its bridge warn on every calculation: the field has no
 // numeric value.
 TEST_F(AccessibilityNotices, NewResultIsAnnouncedWithoutMovingTheFocus)
@@ -325,15 +332,25 @@ TEST_F(AccessibilityNotices, NewResultIsAnnouncedWithoutMovingTheFocus)
         for (const Notices::Seen &seen : Notices::all()) {
             EXPECT_FALSE(seen.type == QAccessible::ValueChanged && !seen.hasValue)
                 << "value change of " << seen.object->objectName().toStdString() << ", which has no value";
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            // Qt's own announcement, from the result field.
+            if (seen.type != QAccessible::Announcement)
+                continue;
+            ++shown;
+            EXPECT_EQ(seen.object, InForm1<ui::LimitedEdit>("EditAusgabe"));
+            EXPECT_EQ(seen.announced, QStringLiteral("Anspruch in Euro ") + result);
+#else
             if (seen.type != QAccessible::ObjectShow)
                 continue;
             ++shown;
             EXPECT_EQ(seen.role, QAccessible::Notification);
             EXPECT_EQ(seen.name, "Anspruch in Euro");
             EXPECT_EQ(seen.description, result);
+#endif
         }
         EXPECT_EQ(shown, 1);
     }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 
     // The notification belongs to the calculator window.
     QAccessibleInterface *window = Of(Form1);
@@ -343,6 +360,7 @@ TEST_F(AccessibilityNotices, NewResultIsAnnouncedWithoutMovingTheFocus)
     EXPECT_EQ(last->parent()->object(), Form1);
     EXPECT_EQ(window->indexOfChild(last), window->childCount() - 1);
     EXPECT_FALSE(last->state().invisible);
+#endif
 }
 
 }  // namespace

@@ -35,7 +35,11 @@ void PasteFromMenu(QLineEdit *edit)
     }
     ASSERT_NE(paste, nullptr) << "no paste entry";
     ASSERT_TRUE(paste->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    // Chosen with the keyboard: on Qt 6.8's offscreen platform a click that
+    // QTest makes up closes the menu of any line edit, Qt's own too, without
+    // triggering the entry.
+    menu->setActiveAction(paste);
+    QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(menu == nullptr || !menu->isVisible());
 }
 

@@ -15,6 +15,9 @@ namespace ui {
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.4.2 has no announcement event: a window announces through a
+// notification object of its own, which Orca reads when it shows.
 // What a window last announced. A child object of the window, not a
 // widget: it takes no room and no focus, and only the accessibility tree
 // shows it.
@@ -73,13 +76,17 @@ public:
     }
 };
 
-// A top-level window; its notice, once there is one, is its last child.
+#endif
+
+// A top-level window; before Qt 6.8 its notice, once there is one, is its
+// last child.
 class Window : public QAccessibleWidget {
 public:
     explicit Window(QWidget *widget)
         : QAccessibleWidget(widget, QAccessible::Window)
     {
     }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 
     int childCount() const override
     {
@@ -101,6 +108,7 @@ public:
             return QAccessibleWidget::childCount();
         return QAccessibleWidget::indexOfChild(child);
     }
+#endif
 };
 
 // Qt 6.4.2: a line edit's attribute runs are empty; Orca drops the last character (EachFieldsTextIsOneAttributeRun).
@@ -252,8 +260,10 @@ QRect EditField::characterRect(int offset) const
 // and before Qt's own factory.
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (auto *notice = dynamic_cast<Notice *>(object))
         return new NoticeInterface(notice);
+#endif
     if (object == nullptr || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -345,6 +355,15 @@ void InstallAccessibility()
 
 void AnnounceChange(QWidget *field)
 {
+    QString name;
+    if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field))
+        name = face->text(QAccessible::Name);
+    const auto *edit = qobject_cast<QLineEdit *>(field);
+    const QString text = edit != nullptr ? edit->text() : QString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(field, name + QLatin1Char(' ') + text);
+    QAccessible::updateAccessibility(&announcement);
+#else
     QWidget *window = field->window();
     Notice *notice = NoticeOf(window);
     const bool created = notice == nullptr;
@@ -355,10 +374,8 @@ void AnnounceChange(QWidget *field)
         QAccessibleEvent hidden(notice, QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&hidden);
     }
-    if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field))
-        notice->name = face->text(QAccessible::Name);
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        notice->message = edit->text();
+    notice->name = name;
+    notice->message = text;
     if (created) {
         QAccessibleEvent made(notice, QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&made);
@@ -366,6 +383,7 @@ void AnnounceChange(QWidget *field)
     notice->shown = true;
     QAccessibleEvent shownEvent(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shownEvent);
+#endif
 }
 
 }  // namespace ui
