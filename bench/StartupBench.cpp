@@ -16,6 +16,12 @@
 //       Each under callgrind, its counts dumped at its first content frame;
 //       prints the instructions so far and checks the target: the program
 //       at most 1.05 times the reference.
+//   startup_bench others ROUNDS PROGRAM CALCULATOR...
+//       The program against desktop calculators (programs on PATH), warm:
+//       paired rounds as above, each program watched in the rectangle of the
+//       first top-level window it maps; prints each one's median time and
+//       its ratio to the program's, and the fastest. Information only. Their
+//       output is discarded.
 //   startup_bench compare OUTDIR PROGRAM REFERENCE
 //       A screenshot of each window once it has settled, written to OUTDIR as
 //       PPM; prints every region in which the two differ and fails on any
@@ -102,27 +108,60 @@ public:
         return pixels;
     }
 
+    // The root-coloured pixels of the watched area; -1 while there is none
+    // (a followed window not mapped yet).
     int rootPixels() const
     {
-        XImage *image = XGetImage(display, root, kLeft, kTop, kWidth, kHeight, AllPlanes, ZPixmap);
+        if (watched.width <= 0 || watched.height <= 0)
+            return -1;
+        XImage *image = XGetImage(display, root, watched.left, watched.top, static_cast<unsigned>(watched.width),
+                                  static_cast<unsigned>(watched.height), AllPlanes, ZPixmap);
         if (image == nullptr)
             return -1;
         int count = 0;
         if (image->bits_per_pixel == 32) {
             // Depth 24 in 32 bits, as Xvfb has it: read straight from the rows.
-            for (int y = 0; y < kHeight; ++y) {
+            for (int y = 0; y < watched.height; ++y) {
                 const auto *row =
                     reinterpret_cast<const uint32_t *>(image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line);
-                for (int x = 0; x < kWidth; ++x)
+                for (int x = 0; x < watched.width; ++x)
                     count += (row[x] & 0xFFFFFF) == kRootColour;
             }
         } else {
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x)
+            for (int y = 0; y < watched.height; ++y)
+                for (int x = 0; x < watched.width; ++x)
                     count += (XGetPixel(image, x, y) & 0xFFFFFF) == kRootColour;
         }
         XDestroyImage(image);
         return count;
+    }
+
+    // From now on, each start is watched in the rectangle of the first
+    // top-level window it maps, wherever it maps it and however large,
+    // instead of the program's own place: for programs that are not this
+    // program's windows. forgetWindow() before each start.
+    void followNewWindows()
+    {
+        following = true;
+        // A window may be gone before its attributes are read: that window is
+        // no longer followed, and the program goes on.
+        XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+        XSelectInput(display, root, SubstructureNotifyMask);
+        XSync(display, False);
+        forgetWindow();
+    }
+
+    bool isFollowing() const { return following; }
+    int watchedWidth() const { return watched.width; }
+    int watchedHeight() const { return watched.height; }
+
+    void forgetWindow()
+    {
+        if (following) {
+            takeDamage();
+            followed = 0;
+            watched = {};
+        }
     }
 
     // Waits for damage to the screen until the window shows its content.
@@ -149,7 +188,7 @@ public:
     // After a window has gone: waits until the root colour is back everywhere.
     bool waitEmpty(long long deadline)
     {
-        while (rootPixels() != kWidth * kHeight) {
+        while (rootPixels() != watched.width * watched.height) {
             if (NowNs() > deadline) {
                 std::fputs("startup_bench: the screen did not clear\n", stderr);
                 return false;
@@ -170,6 +209,10 @@ private:
             XNextEvent(display, &event);
             if (event.type == damageEvent + XDamageNotify)
                 damaged = true;
+            else if (following && event.type == MapNotify && followed == 0 && !event.xmap.override_redirect)
+                follow(event.xmap.window);
+            else if (following && event.type == ConfigureNotify && event.xconfigure.window == followed)
+                follow(followed);
         }
         if (damaged) {
             XDamageSubtract(display, damage, None, None);
@@ -178,8 +221,32 @@ private:
         return damaged;
     }
 
+    // The followed window's rectangle, cut to the screen.
+    void follow(Window window)
+    {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes) == 0)
+            return;
+        followed = window;
+        const int right = std::min(attributes.x + attributes.width + 2 * attributes.border_width,
+                                   DisplayWidth(display, DefaultScreen(display)));
+        const int bottom = std::min(attributes.y + attributes.height + 2 * attributes.border_width,
+                                    DisplayHeight(display, DefaultScreen(display)));
+        watched.left = std::max(attributes.x, 0);
+        watched.top = std::max(attributes.y, 0);
+        watched.width = right - watched.left;
+        watched.height = bottom - watched.top;
+    }
+
+    struct Area {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+
     Display *display = nullptr;
     Window root = 0;
+    Area watched{kLeft, kTop, kWidth, kHeight};
+    bool following = false;
+    Window followed = 0;
     int damageEvent = 0;
     Damage damage = 0;
 };
@@ -235,17 +302,21 @@ Memory MemoryOf(pid_t child)
 
 struct Start {
     double milliseconds = 0;
+    int width = 0, height = 0;  // of the window watched
     long peakKiB = 0;
     long anonymousKiB = 0;
 };
 
 bool RunOnce(ScreenWatch &screen, const std::string &binary, Start &start)
 {
+    screen.forgetWindow();
     const long long began = NowNs();
-    const pid_t child = Spawn({binary});
+    const pid_t child = Spawn({binary}, screen.isFollowing());
     const bool shown = screen.waitContent(child, began + 20000000000LL);
     if (shown) {
         start.milliseconds = static_cast<double>(NowNs() - began) / 1e6;
+        start.width = screen.watchedWidth();
+        start.height = screen.watchedHeight();
         const Memory memory = MemoryOf(child);
         start.peakKiB = memory.peakKiB;
         start.anonymousKiB = memory.anonymousKiB;
@@ -310,6 +381,64 @@ int MeasureTime(ScreenWatch &screen, int rounds, char **binaries)
             Quantile(anonymous[k], 0.5));
     std::printf("INFO  time to first content frame vs reference: %s\n", Spread(timeRatio).c_str());
     std::printf("INFO  peak memory at first content frame vs reference: %s\n", Spread(memoryRatio).c_str());
+    return 0;
+}
+
+const char *Name(const char *path)
+{
+    const char *slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+}
+
+// The program against the desktop's own calculators, each started as its
+// user would start it, in its own size and place. Paired rounds as in
+// MeasureTime(); the median per-round ratio of each calculator's time to the
+// program's, and which is the fastest. Information only.
+int MeasureOthers(ScreenWatch &screen, int rounds, int count, char **binaries)
+{
+    screen.followNewWindows();
+    const auto kinds = static_cast<size_t>(count);
+    for (size_t k = 0; k < kinds; ++k) {
+        Start warm;
+        for (int i = 0; i < 2; ++i)
+            if (!RunOnce(screen, binaries[k], warm)) {
+                std::fprintf(stderr, "startup_bench: %s did not show a window\n", binaries[k]);
+                return 2;
+            }
+    }
+    std::vector<std::vector<double>> ms(kinds), kib(kinds), ratio(kinds);
+    std::vector<Start> last(kinds);
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<Start> start(kinds);
+        for (size_t i = 0; i < kinds; ++i) {
+            const size_t k = (static_cast<size_t>(round) + i) % kinds;
+            if (!RunOnce(screen, binaries[k], start[k])) {
+                std::fprintf(stderr, "startup_bench: %s did not show a window\n", binaries[k]);
+                return 2;
+            }
+        }
+        for (size_t k = 0; k < kinds; ++k) {
+            ms[k].push_back(start[k].milliseconds);
+            kib[k].push_back(static_cast<double>(start[k].peakKiB));
+            ratio[k].push_back(start[k].milliseconds / start[0].milliseconds);
+        }
+        last = start;
+    }
+    std::printf("%d paired rounds, warm (medians, interquartile range; each in the window it maps first):\n", rounds);
+    size_t fastest = 1;
+    for (size_t k = 0; k < kinds; ++k) {
+        std::printf("    %-14s %4d x %-4d first content frame %6.1f ms (%.1f-%.1f), VmHWM then %6.0f KiB",
+                    Name(binaries[k]), last[k].width, last[k].height, Quantile(ms[k], 0.5), Quantile(ms[k], 0.25),
+                    Quantile(ms[k], 0.75), Quantile(kib[k], 0.5));
+        if (k > 0)
+            std::printf(", %s the program's time", Spread(ratio[k]).c_str());
+        std::printf("\n");
+        if (k > 0 && Quantile(ratio[k], 0.5) < Quantile(ratio[fastest], 0.5))
+            fastest = k;
+    }
+    std::printf("INFO  the fastest desktop calculator here, %s, takes %s the program's time to its first content "
+                "frame\n",
+                Name(binaries[fastest]), Spread(ratio[fastest]).c_str());
     return 0;
 }
 
@@ -450,13 +579,18 @@ int main(int argc, char **argv)
         const int rounds = std::atoi(argv[2]);
         return screen.open() && rounds > 0 ? MeasureTime(screen, rounds, argv + 3) : 2;
     }
+    if (mode == "others" && argc >= 5) {
+        const int rounds = std::atoi(argv[2]);
+        return screen.open() && rounds > 0 ? MeasureOthers(screen, rounds, argc - 3, argv + 3) : 2;
+    }
     if ((mode == "callgrind" || mode == "compare") && argc == 5) {
         if (!screen.open())
             return 2;
         return mode == "callgrind" ? Callgrind(screen, argv[2], argv + 3) : Compare(screen, argv[2], argv + 3);
     }
     std::fputs("usage: startup_bench time ROUNDS PROGRAM REFERENCE\n"
-               "       startup_bench callgrind|compare OUTDIR PROGRAM REFERENCE\n",
+               "       startup_bench callgrind|compare OUTDIR PROGRAM REFERENCE\n"
+               "       startup_bench others ROUNDS PROGRAM CALCULATOR...\n",
                stderr);
     return 2;
 }
