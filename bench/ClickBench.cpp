@@ -1,39 +1,36 @@
 // From a click on the calculate picture to the updated result field, on the
-// offscreen platform with the real windows.
+// offscreen platform with the real windows, set up by the program's own
+// start-up steps.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 #include "app/Application.h"
+#include "app/Startup.h"
+#include "app/Title.h"
 #include "calc/Allowance.h"
 #include "calc/AmountText.h"
-#include "ui/windows/LayoutProperties.h"
 #include "ui/windows/RechnerU.h"
-#include "ui/windows/Rechner_InfoU.h"
 
 namespace {
+
+app::Application *theApplication = nullptr;
 
 void ClickToResult(benchmark::State &state)
 {
     calc::SetDecimalSeparator(',');
-    TForm1 form;
-    Form1 = &form;
-    Form2 = new TForm2(&form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    const app::ProgramWindows windows(*theApplication);
+    Form1->show();
+    if (!QTest::qWaitForWindowExposed(Form1)) {
         state.SkipWithError("the window was not shown");
-        Form1 = nullptr;
-        Form2 = nullptr;
         return;
     }
-    auto *bill = form.findChild<QLineEdit *>(QStringLiteral("EditPDRechnung"));
-    auto *result = form.findChild<QLineEdit *>(QStringLiteral("EditAusgabe"));
-    auto *calculate = form.findChild<QWidget *>(QStringLiteral("Image1"));
+    auto *bill = Form1->findChild<QLineEdit *>(QStringLiteral("EditPDRechnung"));
+    auto *result = Form1->findChild<QLineEdit *>(QStringLiteral("EditAusgabe"));
+    auto *calculate = Form1->findChild<QWidget *>(QStringLiteral("Image1"));
     if (bill == nullptr || result == nullptr || calculate == nullptr) {
         state.SkipWithError("a control of the layout is missing");
-        Form1 = nullptr;
-        Form2 = nullptr;
         return;
     }
     bill->setText(QStringLiteral("1234,56"));
@@ -43,8 +40,6 @@ void ClickToResult(benchmark::State &state)
         calc::RoundToCents(calc::ComputeAllowance(calc::CareLevel::One, calc::ParseAmount("1234,56")))));
     if (expected != QStringLiteral("-409,71")) {
         state.SkipWithError("the core's result is not the one spelled out here");
-        Form1 = nullptr;
-        Form2 = nullptr;
         return;
     }
     for (auto _ : state) {
@@ -57,8 +52,6 @@ void ClickToResult(benchmark::State &state)
         // Includes the repaint the new text asks for.
         QApplication::processEvents();
     }
-    Form1 = nullptr;
-    Form2 = nullptr;
 }
 BENCHMARK(ClickToResult)->Unit(benchmark::kMicrosecond);
 
@@ -68,7 +61,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app::Application application(argc, argv);
-    ui::InstallFonts();
+    theApplication = &application;
+    app::SetUpToolkit(app::InstalledTitle());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
