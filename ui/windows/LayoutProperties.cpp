@@ -2,33 +2,36 @@
 
 #include <QColor>
 #include <QFont>
-#include <QLabel>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "ui/pictures/Jpeg.h"
-#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Picture.h"
 
 namespace ui {
 
-QColor FailureColour()
-{
-    return QColor(255, 0, 0);
-}
-
 namespace {
+
+QFont LayoutFont(const QString &family, int pixelHeight, bool bold)
+{
+    // The face we ship first: asked for a family it lacks, the font
+    // database would have fontconfig sort every installed font to find one.
+    QFont font;
+    font.setFamilies(QFont::substitutes(family) << family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
 
 void ApplyFont(QWidget *widget)
 {
     const QVariant family = widget->property("fontFamily");
-    if (!family.isValid())
-        return;
-    QFont font(family.toString());
-    font.setPixelSize(widget->property("pixelHeight").toInt());
-    font.setBold(widget->property("bold").toBool());
-    widget->setFont(font);
+    if (family.isValid())
+        widget->setFont(
+            LayoutFont(family.toString(), widget->property("pixelHeight").toInt(), widget->property("bold").toBool()));
 }
 
 void ApplyColours(QWidget *widget)
@@ -55,10 +58,24 @@ void ApplyColours(QWidget *widget)
 
 }  // namespace
 
+QFont WindowFont()
+{
+    return LayoutFont(QStringLiteral("MS Sans Serif"), 11, false);
+}
+
+QColor FailureColour()
+{
+    return QColor(255, 0, 0);
+}
+
 void ApplyDesign(QWidget *window)
 {
+    // Children before their parents (findChildren() lists a parent first):
+    // a font set on a parent then passes over the children that have their
+    // own, and no label lays out its text in a font it never shows.
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
-    widgets.prepend(window);
+    std::reverse(widgets.begin(), widgets.end());
+    widgets.append(window);
     for (QWidget *widget : std::as_const(widgets)) {
         if (widget->window() != window)  // not those of an owned window
             continue;
@@ -69,10 +86,6 @@ void ApplyDesign(QWidget *window)
             if (const QVariant path = picture->property("picture"); path.isValid())
                 picture->setImage(LoadPicture(path.toString()));
         }
-    }
-    for (QWidget *widget : std::as_const(widgets)) {
-        if (widget->window() == window && (qobject_cast<QLabel *>(widget) || qobject_cast<ClickLabel *>(widget)))
-            widget->adjustSize();
     }
 }
 

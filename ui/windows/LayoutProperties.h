@@ -16,13 +16,19 @@
 //   fillColor   (QColor)  an opaque background of that colour
 //   picture     (QString) the resource path of a picture control's JPEG
 //
-// Labels then size themselves to their text, as the layouts assume.
+// The labels' sizes in the layouts are those their texts take in the faces
+// the package depends on.
 #pragma once
 
 class QColor;
+class QFont;
 class QWidget;
 
 namespace ui {
+
+// The layouts' window font, "MS Sans Serif" 11 pixels high in our face: set
+// before the controls are made, so that they take it as they are made.
+QFont WindowFont();
 
 // The bill field's background after an unreadable bill.
 QColor FailureColour();

@@ -33,6 +33,7 @@ TForm1::TForm1(QWidget *parent)
 {
     // Before the controls exist, so that they take it as they are made.
     setPalette(ui::WindowPalette());
+    setFont(ui::WindowFont());
     ui->setupUi(this);
     ui::ApplyDesign(this);
     new ui::RadioGroup({ui->RadioButton3, ui->RadioButton1, ui->RadioButton2}, ui->PanelPflegestufe);

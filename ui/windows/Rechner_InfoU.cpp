@@ -21,6 +21,7 @@ TForm2::TForm2(QWidget *owner)
 {
     // Before the controls exist, so that they take it as they are made.
     setPalette(ui::WindowPalette());
+    setFont(ui::WindowFont());
     ui->setupUi(this);
     ui::ApplyDesign(this);
     move(738, 172);
