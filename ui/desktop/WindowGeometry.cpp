@@ -95,17 +95,20 @@ QScreen *ScreenOf(const QRect &frame, const QWidget *window)
 // from the screen in screen pixels (the area's edges, the frame's margins),
 // and to whole screen pixels what it gives back (the window's place and
 // size); the window manager may then round the size up to its next resize
-// step. Together that is less than 4 layout pixels, which are kept free at
-// the area's edges. At a scale of 1 nothing is rounded.
+// step (KeepDesignedSizeWhole). At a scale s that adds up to at most
+// 2 + round(s) / s layout pixels, less than 4 at any scale from 0.75 up,
+// which are kept free at the area's edges. At a scale of 1 nothing is
+// rounded and the window takes the area to the pixel.
 constexpr int kRoundingRoom = 4;
 
 // Keeps a window on its screen's available area at each showing. Its frame
-// is known only once the window manager has framed the shown window, and no
-// event tells when that is: the window is placed with the frame it had
-// before or that of another of the program's windows, and placed again
-// should the frame it gets differ. It gets it within a few event loop
-// rounds; it is looked for at each move and resize of the window and every
-// 20 ms for a second.
+// is the window manager's, known only once the window manager has framed
+// the shown window, and Qt has no event or signal for that moment (on X11
+// it cannot know the frame beforehand, whatever its version): the window
+// is placed with the frame it had before or that of another of the
+// program's windows, and placed again should the frame it gets differ. It
+// gets it within a few event loop rounds; it is looked for at each move
+// and resize of the window and every 20 ms for a second.
 class OnScreen : public QObject {
 public:
     explicit OnScreen(QWidget *window)
