@@ -6,7 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 case_name=$1
 program=$2
-if [ "$case_name" = scaling ] && [ "${RECHNER_PRIVATE_BUS:-}" != 1 ]; then
+if { [ "$case_name" = scaling ] || [ "$case_name" = on-screen ]; } && [ "${RECHNER_PRIVATE_BUS:-}" != 1 ]; then
   RECHNER_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 . "$here/xsession.sh"
@@ -138,6 +138,70 @@ scaling)
     kill -TERM "$program_pid"
     wait_exit "$program_pid" 10
   done
+  ;;
+on-screen)
+  # expect_on_screen ID WIDTH HEIGHT: the frame of ID lies wholly on the
+  # screen (openbox reserves no part of it here).
+  expect_on_screen() {
+    local l t r b
+    read -r l t r b < <(frame_rect "$1")
+    [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le "$2" ] && [ "$b" -le "$3" ] \
+      || fail "frame $l,$t to $r,$b off the ${2}x$3 screen"
+  }
+  # On a large screen at a scale of 1 the frames stand where they were
+  # designed, at their designed client sizes.
+  start_x 1280x1024; start_wm
+  start_program
+  id=$(wait_window "$calculator")
+  click_information "$id"
+  info=$(wait_window "$information")
+  sleep 0.5
+  for window in "$id 170 166 350x605" "$info 738 172 401x520"; do
+    read -r w x y size <<<"$window"
+    read -r l t r b < <(frame_rect "$w")
+    client=$(client_geometry "$w")
+    [ "$l $t" = "$x $y" ] && [ "${client##* }" = "$size" ] || fail "at scale 1: frame at $l,$t, client $client"
+  done
+  kill -TERM "$program_pid"
+  wait_exit "$program_pid" 10
+
+  # At 1.5 on 1280x800 (853x533 layout pixels) neither window fits in
+  # height: each opens on the screen, as tall as it less a few pixels, and
+  # scrolls. The calculator fits in width and keeps its designed left edge.
+  start_x 1280x800; start_wm
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
+  x_pids+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  QT_SCALE_FACTOR=1.5 start_program
+  id=$(wait_window "$calculator")
+  click_information "$id" 1.5
+  info=$(wait_window "$information")
+  sleep 0.5
+  for w in "$id" "$info"; do
+    expect_on_screen "$w" 1280 800
+    read -r l t r b < <(frame_rect "$w")
+    [ $((b - t)) -ge 780 ] || fail "frame $l,$t to $r,$b: not as tall as the screen"
+  done
+  read -r l t r b < <(frame_rect "$id")
+  [ "$l" = 255 ] || fail "the calculator's frame moved sideways to $l"
+  echo "at 1.5 on 1280x800: calculator $(frame_rect "$id"), information $(frame_rect "$info")"
+  bars=$(/usr/bin/python3 "$here/scrollbars.py" "$calculator" "$information")
+  grep -q $'\t0$' <<<"$bars" && fail "no scroll bars although smaller than the content: $bars"
+  # Shown again after the user left it partly off the screen, the
+  # information window comes back on it.
+  xdotool windowmove --sync "$info" 1000 500
+  sleep 0.3
+  read -r l t r b < <(frame_rect "$info")
+  [ "$r" -gt 1280 ] || fail "moved by the user, the frame is at $l,$t to $r,$b"
+  wmctrl -i -a "$id"
+  wait_topmost "$id"
+  click_information "$id" 1.5
+  wait_gone "$information"
+  click_information "$id" 1.5
+  info=$(wait_window "$information")
+  sleep 0.5
+  expect_on_screen "$info" 1280 800
+  echo "shown again: information $(frame_rect "$info")"
   ;;
 *)
   fail "unknown case $case_name"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# A newcomer's first start (make run) on a machine whose only locales are C
-# and POSIX, with nothing set: tools/start-program generates de_DE.UTF-8,
-# says so in one line and starts the program under it, and one click on
+# A newcomer's first start (make run) on a machine whose only locales are C,
+# C.UTF-8 and POSIX, with no locale set and with LANG=C.UTF-8:
+# tools/start-program generates de_DE.UTF-8, says so in one line, prints
+# nothing else, and starts the program under it, and one click on
 # "berechnen" shows the allowance of the initial bill. A caller's locale
 # with the decimal comma is kept.
 #   first-click.sh PROGRAM CORE_RESULT
 # The machine's own locales stay as they are: the check runs in a mount
-# namespace of its own, with an empty locale archive and a copy of
-# /etc/locale.gen that enables nothing.
+# namespace of its own, with no locale archive, the system's C.UTF-8 and a
+# copy of /etc/locale.gen that enables nothing, made anew for each caller.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -24,28 +25,45 @@ expected=$("$2" 1 0,00)
 # The check's own commands in the C locale, which needs no files.
 export LC_ALL=C
 unset LANG LANGUAGE LC_NUMERIC
-mount -t tmpfs rechner-locales /usr/lib/locale
+# The system's C.UTF-8 is a directory of /usr/lib/locale, kept aside for the
+# fresh copies below.
+cp -a /usr/lib/locale/C.utf8 "$x_tmp/C.utf8"
 sed -E 's/^([^#])/# \1/' /etc/locale.gen >"$x_tmp/locale.gen"
-mount --bind "$x_tmp/locale.gen" /etc/locale.gen
-[ -z "$(locale -a | grep -vx 'C\|POSIX')" ] || fail "locales left: $(locale -a)"
+
+# fresh_locales: C, C.UTF-8 and POSIX only, and nothing enabled for locale-gen.
+fresh_locales() {
+  mountpoint -q /etc/locale.gen && umount /etc/locale.gen
+  mountpoint -q /usr/lib/locale && umount /usr/lib/locale
+  mount -t tmpfs rechner-locales /usr/lib/locale
+  cp -a "$x_tmp/C.utf8" /usr/lib/locale/
+  cp "$x_tmp/locale.gen" "$x_tmp/locale.gen.now"
+  mount --bind "$x_tmp/locale.gen.now" /etc/locale.gen
+  [ -z "$(locale -a | grep -vx 'C\|C\.utf8\|POSIX')" ] || fail "locales left: $(locale -a)"
+}
 
 start_x
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
 x_pids+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-env -u LC_ALL -u LC_NUMERIC -u LANG -u LANGUAGE "$top/tools/start-program" "$program" \
-  >"$x_tmp/start.log" 2>&1 &
-program_pid=$!
-x_pids+=("$program_pid")
-id=$(wait_window "$calculator") || fail "no window: $(cat "$x_tmp/start.log")"
-echo "the starter says: $(cat "$x_tmp/start.log")"
-[ "$(wc -l <"$x_tmp/start.log")" = 1 ] || fail "expected one line, got: $(cat "$x_tmp/start.log")"
-grep -q 'de_DE.UTF-8' "$x_tmp/start.log" || fail "the line does not name the locale"
-locale -a | grep -qx 'de_DE.utf8' || fail "de_DE.UTF-8 was not generated: $(locale -a)"
 
-# One click on "berechnen", as a user makes it.
-xdotool mousemove --window "$id" 262 416 click 1
-PYTHONPATH=$here RECHNER_EXPECTED_RESULT=$expected /usr/bin/python3 - <<'PY'
+# The callers' settings: none at all, and the C.UTF-8 of many containers and
+# minimal systems. A shell under C.UTF-8 has read the locale archive before
+# locale-gen writes the new one.
+for caller in "" LANG=C.UTF-8; do
+  fresh_locales
+  env -u LC_ALL -u LC_NUMERIC -u LANG -u LANGUAGE $caller "$top/tools/start-program" "$program" \
+    >"$x_tmp/start.log" 2>&1 &
+  program_pid=$!
+  x_pids+=("$program_pid")
+  id=$(wait_window "$calculator") || fail "${caller:-no locale}: no window: $(cat "$x_tmp/start.log")"
+  echo "${caller:-no locale}: the starter says: $(cat "$x_tmp/start.log")"
+  [ "$(wc -l <"$x_tmp/start.log")" = 1 ] || fail "${caller:-no locale}: expected one line, got: $(cat "$x_tmp/start.log")"
+  grep -q 'de_DE.UTF-8' "$x_tmp/start.log" || fail "the line does not name the locale"
+  locale -a | grep -qx 'de_DE.utf8' || fail "de_DE.UTF-8 was not generated: $(locale -a)"
+
+  # One click on "berechnen", as a user makes it.
+  xdotool mousemove --window "$id" 262 416 click 1
+  PYTHONPATH=$here RECHNER_EXPECTED_RESULT=$expected /usr/bin/python3 - <<'PY'
 import os
 import time
 
@@ -70,11 +88,14 @@ if text != expected:
     fail("after one click on 'berechnen' the result field reads %r, expected %r" % (text, expected))
 print("one click on 'berechnen': the result field reads %r" % text)
 PY
-wait_gone "Rechner" 2>/dev/null || true
-xdotool search --onlyvisible --name '^Rechner$' >/dev/null 2>&1 && fail "a message box came up"
-wmctrl -c "$calculator" 2>/dev/null || kill -TERM "$program_pid"
-wait_exit "$program_pid" 10
-[ "$exit_status" = 0 ] || fail "the program ended with '$exit_status'"
+  wait_gone "Rechner" 2>/dev/null || true
+  xdotool search --onlyvisible --name '^Rechner$' >/dev/null 2>&1 && fail "a message box came up"
+  wmctrl -c "$calculator" 2>/dev/null || kill -TERM "$program_pid"
+  wait_exit "$program_pid" 10
+  [ "$exit_status" = 0 ] || fail "the program ended with '$exit_status'"
+  # The program's own output, too, comes after the one line only.
+  [ "$(wc -l <"$x_tmp/start.log")" = 1 ] || fail "${caller:-no locale}: after the end: $(cat "$x_tmp/start.log")"
+done
 
 # A caller whose locale gives the comma keeps it, and hears nothing.
 localedef -i de_AT -f UTF-8 de_AT.UTF-8 >/dev/null 2>&1 || true

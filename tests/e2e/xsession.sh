@@ -13,18 +13,20 @@ x_cleanup() {
 }
 trap x_cleanup EXIT
 
-# start_x [WIDTHxHEIGHT]: exports DISPLAY for a new Xvfb.
+# start_x [WIDTHxHEIGHT]: exports DISPLAY for a new Xvfb; a script may
+# start one after another.
 start_x() {
-  local size=${1:-1280x1024}
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$x_tmp/display" 2>"$x_tmp/xvfb.log" &
+  local size=${1:-1280x1024} number
+  number=$(mktemp "$x_tmp/display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number" 2>"$x_tmp/xvfb.log" &
   x_pids+=($!)
   local i
   for i in $(seq 100); do
-    [ -s "$x_tmp/display" ] && break
+    [ -s "$number" ] && break
     sleep 0.05
   done
-  [ -s "$x_tmp/display" ] || { echo "Xvfb did not start:"; cat "$x_tmp/xvfb.log"; return 1; }
-  export DISPLAY=":$(head -n1 "$x_tmp/display")"
+  [ -s "$number" ] || { echo "Xvfb did not start:"; cat "$x_tmp/xvfb.log"; return 1; }
+  export DISPLAY=":$(head -n1 "$number")"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   export XDG_RUNTIME_DIR="$x_tmp/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -91,6 +93,20 @@ start_program() {
   "$program" "$@" >"$x_tmp/program.log" 2>&1 &
   program_pid=$!
   x_pids+=("$program_pid")
+}
+
+# frame_rect ID: "left top right bottom" of a window with its frame, on
+# screen, in screen pixels (right and bottom just past the frame).
+frame_rect() {
+  local info x y w h extents l r t b
+  info=$(xwininfo -id "$1")
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+  IFS=', ' read -r l r t b <<<"${extents#*= }"
+  echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -1,6 +1,7 @@
 // Runs the window tests inside the program's own application object, set up
 // by the program's own start-up steps, on the offscreen platform unless
-// another one is asked for.
+// another one is asked for: the ui_tests on a large screen, on which the
+// windows open where they were designed (tests/ui/CMakeLists.txt).
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -9,10 +10,14 @@
 #include "app/Startup.h"
 #include "app/Title.h"
 
+#ifndef RECHNER_TEST_PLATFORM
+#define RECHNER_TEST_PLATFORM "offscreen"
+#endif
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", RECHNER_TEST_PLATFORM);
     app::PrepareProcess();
     app::CatchEndingSignals();
     app::Application application(argc, argv);

@@ -1,5 +1,6 @@
-// Where a window reappears when the window the user works in lies on
-// another monitor, and what keeps its size whole on a scaled screen.
+// Where a window opens: wholly on its screen's available area, on the
+// monitor of the window the user works in, and with its size whole on a
+// scaled screen.
 #pragma once
 
 class QPoint;
@@ -21,6 +22,21 @@ QPoint MovedToMonitor(const QRect &frame, const QRect &from, const QRect &to);
 // Moves window to the monitor of active before it is shown, when they
 // differ.
 void FollowToMonitorOf(QWidget *window, const QWidget *active);
+
+// frame brought wholly into area: moved in where it sticks out, and where it
+// is wider or taller than area, as wide or as tall as area, from area's left
+// or top edge. A frame that lies in area already stays as it is.
+//   FittedInto({170, 166, 352, 630}, {0, 0, 1280, 1024}) == QRect(170, 166, 352, 630)
+//   FittedInto({738, 172, 403, 536}, {0, 0, 853, 533}) == QRect(450, 0, 403, 533)
+QRect FittedInto(const QRect &frame, const QRect &area);
+
+// Keeps window, frame included, wholly on the available area of the screen
+// it opens on, each time it is shown in the normal state (neither maximised
+// nor minimised): FittedInto that area, so that a window larger than the
+// area is as large as the area and scrolls. Where the window fits, its
+// place and size stay as they are. Call it once, when the window has its
+// designed place and size.
+void KeepOnScreen(QWidget *window);
 
 // Keeps the designed client size of window whole on a scaled screen. An
 // X11 window manager sizes a window in steps of its resize increment, one

@@ -39,6 +39,7 @@ TForm1::TForm1(QWidget *parent)
     new ui::RadioGroup({ui->RadioButton3, ui->RadioButton1, ui->RadioButton2}, ui->PanelPflegestufe);
     move(170, 166);
     ui::KeepDesignedSizeWhole(this);
+    ui::KeepOnScreen(this);
 
     connect(ui->Image1, &ui::Picture::clicked, this, [this] { ui::Guarded([this] { ButtonStartClick(ui->Image1); }); });
     connect(ui->Image2, &ui::Picture::clicked, this, [this] { ui::Guarded([this] { Panel1Click(ui->Image2); }); });

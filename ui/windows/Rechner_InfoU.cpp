@@ -26,6 +26,7 @@ TForm2::TForm2(QWidget *owner)
     ui::ApplyDesign(this);
     move(738, 172);
     ui::KeepDesignedSizeWhole(this);
+    ui::KeepOnScreen(this);
 
     connect(ui->Label25, &ui::ClickLabel::clicked, this,
             [this] { ui::Guarded([this] { ButtonEnde2Click(ui->Label25); }); });
