@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "ui/desktop/Accessibility.h"
 
 namespace test {
 namespace {
@@ -123,6 +124,31 @@ TEST_F(Accessibility, PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel)
 
 // A screen reader joins the text's attribute runs to read it; a run that
 // ends where it starts lost the last character ("40" for "400").
+// What Qt's own interfaces give where ours stand in for them. Each check
+// fails once a Qt version mends what ours work around: that interface of
+// ours can then go for that version.
+TEST(QtAccessibility, QtStillNeedsOurInterfaces)
+{
+    ui::RemoveAccessibility();
+    {
+        QWidget window;
+        QLineEdit field(QStringLiteral("abc"), &window);
+        QFrame panel(&window);
+        int start = -1;
+        int end = -1;
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(&field);
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(text->textInterface(), nullptr);
+        text->textInterface()->attributes(1, &start, &end);
+        EXPECT_FALSE(start == 0 && end == 3) << "Qt " << qVersion() << " reports the field's run itself";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel)->role(), QAccessible::Border)
+            << "Qt " << qVersion() << " gives a plain frame another role";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Client)
+            << "Qt " << qVersion() << " gives a plain top-level widget another role";
+    }
+    ui::InstallAccessibility();
+}
+
 TEST_F(Accessibility, EachFieldsTextIsOneAttributeRun)
 {
     for (QLineEdit *field : {static_cast<QLineEdit *>(InForm1<ui::LimitedEdit>("EditPDRechnung")),

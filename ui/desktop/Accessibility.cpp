@@ -111,8 +111,9 @@ public:
 #endif
 };
 
-// Qt 6.4.2: a line edit's attribute runs are empty; Orca drops the last character (EachFieldsTextIsOneAttributeRun).
-// This interface reports one run over the whole text and takes everything else from the field's public interface.
+// Qt 6.4.2 and 6.8.2: a line edit's attribute runs are empty; Orca drops the last character
+// (EachFieldsTextIsOneAttributeRun; QtStillNeedsOurInterfaces fails once Qt reports a run itself). This interface
+// reports one run over the whole text and takes everything else from the field's public interface.
 class EditField : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit EditField(QLineEdit *edit)
@@ -272,10 +273,12 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("QLineEdit"))
         return new EditField(static_cast<QLineEdit *>(widget));
-    // Qt 6.4.2: a plain frame is a border, to AT-SPI a top frame (PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel).
+    // Qt 6.4.2 and 6.8.2: a plain frame is a border, to AT-SPI a top frame
+    // (PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel; QtStillNeedsOurInterfaces fails once Qt's role changes).
     if (className == QLatin1String("QFrame"))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    // Qt 6.4.2: a plain top-level widget is a client, not a window (PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel).
+    // Qt 6.4.2 and 6.8.2: a plain top-level widget is a client, not a window
+    // (PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel; QtStillNeedsOurInterfaces fails once Qt's role changes).
     if (className == QLatin1String("QWidget") && widget->isWindow())
         return new Window(widget);
     return nullptr;
@@ -351,6 +354,11 @@ void AfterFocusChange(QObject *context, std::function<void()> call)
 void InstallAccessibility()
 {
     QAccessible::installFactory(Factory);
+}
+
+void RemoveAccessibility()
+{
+    QAccessible::removeFactory(Factory);
 }
 
 void AnnounceChange(QWidget *field)
