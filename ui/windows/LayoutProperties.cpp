@@ -17,10 +17,10 @@ namespace {
 
 QFont LayoutFont(const QString &family, int pixelHeight, bool bold)
 {
-    // The face we ship first: asked for a family it lacks, the font
-    // database would have fontconfig sort every installed font to find one.
-    QFont font;
-    font.setFamilies(QFont::substitutes(family) << family);
+    // The face the package depends on, by its name: asked for a family it
+    // lacks, the font database would have fontconfig sort every installed
+    // font to find one.
+    QFont font(QFont::substitute(family));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
@@ -77,7 +77,11 @@ void ApplyDesign(QWidget *window)
     std::reverse(widgets.begin(), widgets.end());
     widgets.append(window);
     for (QWidget *widget : std::as_const(widgets)) {
-        if (widget->window() != window)  // not those of an owned window
+        // Not those of an owned window, nor Qt's own parts of a control (a
+        // scroll area's viewport and bars, unnamed or named "qt_..."), of
+        // which the layout says nothing: it names every control it makes.
+        const QString name = widget->objectName();
+        if (widget->window() != window || name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
         ApplyFont(widget);
         ApplyColours(widget);
