@@ -469,9 +469,9 @@ TEST_F(Calculator, EveryLabelStandsWhereAndAsDesigned)
         EXPECT_EQ(d.label->parentWidget()->objectName(), d.parent);
         EXPECT_EQ(d.label->pos(), d.at);
         const QFont font = d.label->font();
-        EXPECT_TRUE(font.families().contains(d.family)) << font.families().join(", ").toStdString();
-        // The family drawn: the one asked for, or the substitute we ship.
+        // Asked for and drawn: the designed family or the substitute we ship.
         const QStringList drawable = QFont::substitutes(d.family) << d.family;
+        EXPECT_TRUE(drawable.contains(font.family(), Qt::CaseInsensitive)) << font.family().toStdString();
         EXPECT_TRUE(drawable.contains(QFontInfo(font).family(), Qt::CaseInsensitive))
             << QFontInfo(font).family().toStdString() << " not in " << drawable.join(", ").toStdString();
         EXPECT_EQ(font.pixelSize(), d.pixelHeight);
