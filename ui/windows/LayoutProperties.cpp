@@ -1,6 +1,7 @@
 #include "ui/windows/LayoutProperties.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QFont>
 #include <QPalette>
 #include <QVariant>
@@ -9,18 +10,38 @@
 #include <algorithm>
 
 #include "ui/pictures/Jpeg.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Picture.h"
 
 namespace ui {
 
 namespace {
 
+// The layouts' Windows families and the faces of the same metrics that the
+// package depends on.
+struct Face {
+    const char *layout;
+    const char *shipped;
+};
+constexpr Face kFaces[] = {
+    {"Arial", "Liberation Sans"},
+    {"Arial Narrow", "Liberation Sans Narrow"},
+    // A bitmap sans of the same proportions; Liberation Sans keeps the
+    // radio buttons and the window font in the family of the labels.
+    {"MS Sans Serif", "Liberation Sans"},
+};
+
 QFont LayoutFont(const QString &family, int pixelHeight, bool bold)
 {
     // The face the package depends on, by its name: asked for a family it
     // lacks, the font database would have fontconfig sort every installed
-    // font to find one.
-    QFont font(QFont::substitute(family));
+    // font for one to fall back on.
+    QString face = family;
+    for (const Face &known : kFaces) {
+        if (family == QLatin1String(known.layout))
+            face = QLatin1String(known.shipped);
+    }
+    QFont font(face);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
@@ -85,6 +106,11 @@ void ApplyDesign(QWidget *window)
             continue;
         ApplyFont(widget);
         ApplyColours(widget);
+        // Labels size themselves to their text: a widget without a size of
+        // its own is given its size hint by Qt when it is first shown. The
+        // layout's sizes are the designed ones, for the designed fonts.
+        if (qobject_cast<QLabel *>(widget) != nullptr || qobject_cast<ClickLabel *>(widget) != nullptr)
+            widget->setAttribute(Qt::WA_Resized, false);
         // A picture that does not decode fails the window's construction.
         if (auto *picture = qobject_cast<Picture *>(widget)) {
             if (const QVariant path = picture->property("picture"); path.isValid())
@@ -95,12 +121,9 @@ void ApplyDesign(QWidget *window)
 
 void InstallFonts()
 {
-    // The faces that Debian has in the metrics of the layouts' Windows fonts.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"));
-    // A bitmap sans of the same proportions; Liberation Sans keeps the
-    // radio buttons and the window font in the family of the labels.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // For whatever else asks for them by their Windows names.
+    for (const Face &known : kFaces)
+        QFont::insertSubstitution(QLatin1String(known.layout), QLatin1String(known.shipped));
 }
 
 }  // namespace ui

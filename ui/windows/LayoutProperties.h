@@ -16,8 +16,8 @@
 //   fillColor   (QColor)  an opaque background of that colour
 //   picture     (QString) the resource path of a picture control's JPEG
 //
-// The labels' sizes in the layouts are those their texts take in the faces
-// the package depends on.
+// Labels size themselves to their text when first shown, as the layouts
+// assume.
 #pragma once
 
 class QColor;
