@@ -6,6 +6,12 @@
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/xsession.sh"
+# The checks want the program's own output alone. Qt 6.8 warns on stderr
+# under a locale that is not UTF-8 (none set at all, as on a minimal
+# system), Qt 6.4 does not; under C.UTF-8 neither does.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  if [ -n "${LC_ALL:-}" ]; then export LC_ALL=C.UTF-8; else export LC_CTYPE=C.UTF-8; fi
+fi
 case_name=$1
 program=$2
 grab=${3:-}

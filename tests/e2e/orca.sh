@@ -66,9 +66,12 @@ stop_readers() {
 }
 trap stop_readers EXIT
 
+# Each utterance is a line "TIME - SPEECH OUTPUT: 'TEXT' VOICE"; Orca 48
+# leaves the voice out of some.
 transcript() {
   echo "Orca spoke:"
-  sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}$/  \1/p" "$orca_log"
+  sed -n -e "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}$/  \1/p" -e t \
+    -e "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'$/  \1/p" "$orca_log"
 }
 
 spoken_mark=0
