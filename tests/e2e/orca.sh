@@ -139,7 +139,9 @@ expect_spoken "Rechnungsbetrag in Euro" "after Tab into the bill field"
 xdotool type --delay 200 500
 mark
 xdotool mousemove $("$python" "$here/orca_probe.py" center berechnen) click 1
-expect_spoken "240[ .']" "for the new result after 'berechnen'"
+# Orca 43 speaks the notice's field name and the result apart, Orca 48 in
+# one utterance.
+expect_spoken "(Anspruch in Euro )?240[ .']" "for the new result after 'berechnen'"
 "$python" "$here/orca_probe.py" focused "Rechnungsbetrag in Euro" || fail "'berechnen' moved the focus"
 
 # The field's text read whole, as Orca reads a focused field: through its
