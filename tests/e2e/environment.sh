@@ -18,10 +18,15 @@ grab=${3:-}
 
 # wait_caught PID: until the process has its handlers for SIGTERM and
 # SIGHUP (bits 15 and 1 of SigCgt). Neither ignored nor merely blocked.
+# Only once it runs the program: this shell catches both signals itself,
+# and its child has this shell's handlers until it starts the program.
 wait_caught() {
-  local i mask
+  local i mask exe
+  exe=$(readlink -f "$program")
   for i in $(seq 400); do
-    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true)
+    mask=""
+    [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$exe" ] &&
+      mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true)
     [ -n "$mask" ] && (( (16#$mask & 16#4001) == 16#4001 )) && return 0
     sleep 0.005
   done
