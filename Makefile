@@ -3,13 +3,15 @@ BUILD          ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ     ?= build-fuzz
 BUILD_CROSS    ?= build-cross
+BUILD_RELEASE  ?= build-release
+RELEASE        ?= trixie
 PREFIX         ?= /usr/local
 CMAKE_FLAGS    ?=
 # The project's own builds treat warnings as errors; a plain cmake build does not.
 WERROR         ?= -DRECHNER_WERROR=ON
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps deps-run deps-package build build-program run test test-sanitize test-cross bench fuzz screenshot pictures install package clean
+.PHONY: all deps deps-run deps-package build build-program run test test-sanitize test-cross test-release bench fuzz screenshot pictures install package clean
 
 all: build
 
@@ -56,6 +58,13 @@ test-cross: deps
 	@tools/install-packages cross
 	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/test-cross $(BUILD_CROSS)
 
+# The README's set-up and make test on a fresh minimal Debian system of
+# RELEASE (bookworm, trixie), made by mmdebstrap in $(BUILD_RELEASE)/RELEASE
+# (tools/test-release).
+test-release:
+	@tools/install-packages release
+	JOBS=$(JOBS) tools/test-release $(RELEASE) $(BUILD_RELEASE)/$(RELEASE)
+
 bench: build
 	tools/run-benchmarks $(BUILD)
 
@@ -87,4 +96,4 @@ deps-package:
 	@tools/install-packages package
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ) $(BUILD_CROSS)
+	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ) $(BUILD_CROSS) $(BUILD_RELEASE)

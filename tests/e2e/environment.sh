@@ -6,16 +6,27 @@
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/xsession.sh"
+# The checks want the program's own output alone. Qt 6.8 warns on stderr
+# under a locale that is not UTF-8 (none set at all, as on a minimal
+# system), Qt 6.4 does not; under C.UTF-8 neither does.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  if [ -n "${LC_ALL:-}" ]; then export LC_ALL=C.UTF-8; else export LC_CTYPE=C.UTF-8; fi
+fi
 case_name=$1
 program=$2
 grab=${3:-}
 
 # wait_caught PID: until the process has its handlers for SIGTERM and
 # SIGHUP (bits 15 and 1 of SigCgt). Neither ignored nor merely blocked.
+# Only once it runs the program: this shell catches both signals itself,
+# and its child has this shell's handlers until it starts the program.
 wait_caught() {
-  local i mask
+  local i mask exe
+  exe=$(readlink -f "$program")
   for i in $(seq 400); do
-    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true)
+    mask=""
+    [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$exe" ] &&
+      mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true)
     [ -n "$mask" ] && (( (16#$mask & 16#4001) == 16#4001 )) && return 0
     sleep 0.005
   done

@@ -14,6 +14,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 if [ -z "${RECHNER_FIRST_CLICK_NS:-}" ]; then
   [ "$(id -u)" = 0 ] || { echo "SKIP: needs root for a mount namespace with no locales"; exit 77; }
+  # In a chroot whose root is no mount point (tools/test-release makes it
+  # one) unshare cannot make the namespace's mounts private.
+  if ! refused=$(unshare --mount --propagation private -- true 2>&1); then
+    echo "SKIP: no private mount namespace here: $refused"
+    exit 77
+  fi
   RECHNER_FIRST_CLICK_NS=1 exec unshare --mount --propagation private -- "$0" "$@"
 fi
 . "$here/private-bus.sh"

@@ -66,9 +66,12 @@ stop_readers() {
 }
 trap stop_readers EXIT
 
+# Each utterance is a line "TIME - SPEECH OUTPUT: 'TEXT' VOICE"; Orca 48
+# leaves the voice out of some.
 transcript() {
   echo "Orca spoke:"
-  sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}$/  \1/p" "$orca_log"
+  sed -n -e "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}$/  \1/p" -e t \
+    -e "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'$/  \1/p" "$orca_log"
 }
 
 spoken_mark=0
@@ -136,7 +139,9 @@ expect_spoken "Rechnungsbetrag in Euro" "after Tab into the bill field"
 xdotool type --delay 200 500
 mark
 xdotool mousemove $("$python" "$here/orca_probe.py" center berechnen) click 1
-expect_spoken "240[ .']" "for the new result after 'berechnen'"
+# Orca 43 speaks the notice's field name and the result apart, Orca 48 in
+# one utterance.
+expect_spoken "(Anspruch in Euro )?240[ .']" "for the new result after 'berechnen'"
 "$python" "$here/orca_probe.py" focused "Rechnungsbetrag in Euro" || fail "'berechnen' moved the focus"
 
 # The field's text read whole, as Orca reads a focused field: through its
