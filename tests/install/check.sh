@@ -16,8 +16,7 @@ icon_rel=usr/share/icons/hicolor/48x48/apps/$app_id.png
 metainfo_rel=usr/share/metainfo/$app_id.metainfo.xml
 icon_sizes=(48 64 128 256)
 doc_rel=usr/share/doc/rechner
-# Everything an installation has, the program first; the package adds its
-# lintian overrides.
+# Everything an installation, and so the package, has; the program first.
 installed=("usr/bin/$program" "$desktop_rel" "$metainfo_rel" "usr/share/man/man1/$program.1.gz"
   "$doc_rel/copyright" "$doc_rel/changelog.gz" "$doc_rel/screenshots/berechnet.png"
   "$doc_rel/screenshots/beide-fenster.png")
@@ -180,7 +179,6 @@ package)
 
   unpacked=$x_tmp/root
   dpkg-deb -x "$deb" "$unpacked"
-  installed+=(usr/share/lintian/overrides/rechner)
   expect_tree "$unpacked"
   desktop-file-validate "$unpacked/$desktop_rel"
   # Nothing outside /usr, and nothing else in it.
