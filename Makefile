@@ -11,7 +11,7 @@ CMAKE_FLAGS    ?=
 WERROR         ?= -DRECHNER_WERROR=ON
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps deps-run deps-package build build-program run test test-sanitize test-cross test-release bench fuzz screenshot pictures install package clean
+.PHONY: all deps deps-run deps-package build build-program run test test-sanitize test-cross test-release bench fuzz screenshot pictures install package check-debian clean
 
 all: build
 
@@ -94,6 +94,14 @@ package: deps-run deps-package
 
 deps-package:
 	@tools/install-packages package
+
+# Debian's own checks of the package in fresh systems of one release (as
+# root): the build with its tests, that release's lintian, autopkgtest,
+# piuparts (tools/check-debian). RELEASE=trixie for Debian 13.
+RELEASE ?= bookworm
+check-debian: deps-run deps-package
+	@tools/install-packages test
+	tools/check-debian $(RELEASE) $(BUILD)/debian-$(RELEASE)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ) $(BUILD_CROSS) $(BUILD_RELEASE)

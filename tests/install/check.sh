@@ -16,8 +16,7 @@ icon_rel=usr/share/icons/hicolor/48x48/apps/$app_id.png
 metainfo_rel=usr/share/metainfo/$app_id.metainfo.xml
 icon_sizes=(48 64 128 256)
 doc_rel=usr/share/doc/rechner
-# Everything an installation has, the program first; the package adds its
-# lintian overrides.
+# Everything an installation, and so the package, has; the program first.
 installed=("usr/bin/$program" "$desktop_rel" "$metainfo_rel" "usr/share/man/man1/$program.1.gz"
   "$doc_rel/copyright" "$doc_rel/changelog.gz" "$doc_rel/screenshots/berechnet.png"
   "$doc_rel/screenshots/beide-fenster.png")
@@ -117,21 +116,35 @@ metainfo)
 package)
   . "$here/../e2e/xsession.sh"
   top=$(cd "$here/../.." && pwd)
-  out=$x_tmp/package
-  "$top/tools/build-package" "$out" >"$x_tmp/build-package.log" 2>&1 \
-    || { tail -n 60 "$x_tmp/build-package.log"; fail "tools/build-package failed"; }
+  # Built without its tests: ctest runs them here already, and the package
+  # build with its tests is tools/check-debian's (in clean systems). The
+  # packages stay in the build directory, for tests/install/reproducible.sh
+  # to compare a second build with.
+  out=$build/package-deb
+  DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$top/tools/build-package" "$out" -Pnocheck \
+    >"$x_tmp/build-package.log" 2>&1 || { tail -n 60 "$x_tmp/build-package.log"; fail "tools/build-package failed"; }
   debs=("$out"/rechner_*.deb)
   [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one rechner .deb, got: $(ls "$out")"
   deb=${debs[0]}
   [ -f "$(echo "$out"/rechner-dbgsym_*.deb)" ] || fail "no rechner-dbgsym package: $(ls "$out")"
   [ "$(dpkg-deb -f "$deb" Package)" = rechner ] || fail "package name $(dpkg-deb -f "$deb" Package)"
-  # The package builds with what `make run` installs.
-  run_group=$(sed -n '/^\[run\]/,/^\[/{/^[^[#]/{s/[[:space:]#].*//;p}}' "$top/packages.txt")
-  for need in $(sed -n '/^Build-Depends:/,/^[A-Z]/{s/^Build-Depends://;s/([^)]*)//g;s/,/ /g;/^[A-Z]/d;p}' \
-      "$top/debian/control"); do
-    [ "$need" = debhelper-compat ] || grep -qx "$need" <<<"$run_group" \
-      || fail "debian/control builds with $need, which is not in packages.txt's [run]"
-  done
+  # The package builds with what `make run` installs; what only its tests
+  # need (<!nocheck>) is in [run] or [test].
+  group_of() { sed -n '/^\['"$1"'\]/,/^\[/{/^[^[#]/{s/[[:space:]#].*//;p}}' "$top/packages.txt"; }
+  run_group=$(group_of run)
+  test_group=$(group_of test)
+  while read -r need profile; do
+    [ -n "$need" ] && [ "$need" != debhelper-compat ] || continue
+    if [ "$profile" = '<!nocheck>' ]; then
+      grep -qx "$need" <<<"$run_group"$'\n'"$test_group" \
+        || fail "debian/control's tests build with $need, which is in neither [run] nor [test] of packages.txt"
+    else
+      [ -z "$profile" ] || fail "debian/control: $need $profile, a build profile this check does not know"
+      grep -qx "$need" <<<"$run_group" \
+        || fail "debian/control builds with $need, which is not in packages.txt's [run]"
+    fi
+  done < <(sed -n '/^Build-Depends:/,/^[A-Z]/{s/^Build-Depends://;/^[A-Z]/d;p}' "$top/debian/control" |
+    tr ',' '\n' | sed 's/([^)]*)//g')
   # Computed by dpkg-shlibdeps from the program: the libraries it links,
   # with the versions of their symbols.
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -167,7 +180,6 @@ package)
 
   unpacked=$x_tmp/root
   dpkg-deb -x "$deb" "$unpacked"
-  installed+=(usr/share/lintian/overrides/rechner)
   expect_tree "$unpacked"
   desktop-file-validate "$unpacked/$desktop_rel"
   # Nothing outside /usr, and nothing else in it.
