@@ -150,8 +150,10 @@ package)
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
   # The pictures and the icon are read by the image plugins of libqt6gui6.
+  # Debian 13 renamed some libraries for the 64-bit time_t ("t64").
   for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
-    [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library: $depends"
+    [[ ", $depends," == *", $library "* || ", $depends," == *", ${library}t64 "* ]] \
+      || fail "Depends lacks $library: $depends"
   done
   [[ "$depends" == *"libc6 (>= "* ]] || fail "Depends has no versioned libc6, not from shlibdeps: $depends"
   # And what no library names: the windows' faces, the sans face of message
