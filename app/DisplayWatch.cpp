@@ -27,7 +27,8 @@ QtMessageHandler toolkitHandler = nullptr;
 
 // What Qt's platform plugins say just before they end the process with
 // status 1 when the connection to the display is lost.
-// Qt 6.4.2: only this log text tells of a lost display; can go once e2e.environment.display-gone passes without it.
+// Qt 6.4.2 and 6.8.2: only this log text tells of a lost display; can go once e2e.environment.display-gone passes
+// without it.
 bool SaysConnectionLost(const QString &message)
 {
     return message.startsWith(QLatin1String("The X11 connection broke"))

@@ -43,7 +43,8 @@ bool Plausible(const QMargins &frame)
 // so when shown, for a message box lays itself out only then, and once more
 // when the window manager has framed it, should its frame differ from the
 // one foreseen.
-// Qt 6.4.2: no event tells when the frame is known, hence the polling; can go once e2e.message-box passes without it.
+// Qt 6.4.2 and 6.8.2: no event tells when the frame is known, hence the polling; can go once e2e.message-box passes
+// without it.
 class Box : public QMessageBox {
 public:
     Box(QWidget *owner, bool centreOnScreen)
