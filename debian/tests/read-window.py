@@ -5,41 +5,19 @@
 PID is the program's process: a program started before it may still be on
 the bus under the same name. Testbeds can be slow, so each wait is long."""
 import sys
-import time
 
 import pyatspi
 
-from atspi_common import fail, find, wait_for, window
+from atspi_common import application, expect_result, fail, find, wait_for, window
 
 what, expected, pid = sys.argv[1], sys.argv[2], int(sys.argv[3])
 WAIT = 30
 
-
-def application():
-    """The program 'Rechner' of process pid on the bus, or None."""
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Rechner" and app.get_process_id() == pid:
-            return app
-    return None
-
-
-app = wait_for(application, "Rechner (process %d) on the bus" % pid, WAIT)
+app = wait_for(lambda: application(pid), "Rechner (process %d) on the bus" % pid, WAIT)
 
 if what == "result":
     frame = wait_for(lambda: window(app, "Quendris Talvento V4"), "calculator window", WAIT)
-    field = find(frame, "Anspruch in Euro", pyatspi.ROLE_TEXT)
-    if field is None:
-        fail("no result field")
-    text = ""
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        text = field.queryText().getText(0, -1)
-        if text == expected:
-            break
-        time.sleep(0.1)
-    if text != expected:
-        fail("after one click on 'berechnen' the result field reads %r, expected %r" % (text, expected))
-    print("the result field reads %r" % text)
+    print("the result field reads %r" % expect_result(frame, expected, WAIT))
 elif what == "message":
     box = wait_for(lambda: window(app, "Rechner"), "message box", WAIT)
     label = wait_for(lambda: pyatspi.findDescendant(box, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name),

@@ -23,10 +23,11 @@ def wait_for(find, what, seconds=10):
     fail("no " + what)
 
 
-def application():
-    """The program 'Rechner' on the bus, or None while it is not there."""
+def application(pid=None):
+    """The program 'Rechner' on the bus, of process pid where given (one
+    started before may still be there), or None while it is not there."""
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Rechner":
+        if app is not None and app.name == "Rechner" and (pid is None or app.get_process_id() == pid):
             return app
     return None
 
@@ -41,3 +42,19 @@ def window(app, title):
 
 def find(root, name, role):
     return pyatspi.findDescendant(root, lambda n: n.name == name and n.getRole() == role)
+
+
+def expect_result(frame, expected, seconds=5):
+    """Waits until the calculator's result field reads expected, after one
+    click on 'berechnen'; fails with what it reads otherwise."""
+    field = find(frame, "Anspruch in Euro", pyatspi.ROLE_TEXT)
+    if field is None:
+        fail("no result field")
+    text = ""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        text = field.queryText().getText(0, -1)
+        if text == expected:
+            return text
+        time.sleep(0.1)
+    fail("after one click on 'berechnen' the result field reads %r, expected %r" % (text, expected))

@@ -71,27 +71,12 @@ for caller in "" LANG=C.UTF-8; do
   xdotool mousemove --window "$id" 262 416 click 1
   PYTHONPATH=$here RECHNER_EXPECTED_RESULT=$expected /usr/bin/python3 - <<'PY'
 import os
-import time
 
-import pyatspi
+from atspi_common import application, expect_result, wait_for, window
 
-from atspi_common import application, fail, find, wait_for, window
-
-expected = os.environ["RECHNER_EXPECTED_RESULT"]
 frame = wait_for(lambda: window(wait_for(application, "Rechner on the bus"), "Quendris Talvento V4"),
                  "calculator window")
-field = find(frame, "Anspruch in Euro", pyatspi.ROLE_TEXT)
-if field is None:
-    fail("no result field")
-text = ""
-deadline = time.monotonic() + 5
-while time.monotonic() < deadline:
-    text = field.queryText().getText(0, -1)
-    if text == expected:
-        break
-    time.sleep(0.1)
-if text != expected:
-    fail("after one click on 'berechnen' the result field reads %r, expected %r" % (text, expected))
+text = expect_result(frame, os.environ["RECHNER_EXPECTED_RESULT"])
 print("one click on 'berechnen': the result field reads %r" % text)
 PY
   wait_gone "Rechner" 2>/dev/null || true

@@ -129,8 +129,9 @@ package)
   [ -f "$(echo "$out"/rechner-dbgsym_*.deb)" ] || fail "no rechner-dbgsym package: $(ls "$out")"
   [ "$(dpkg-deb -f "$deb" Package)" = rechner ] || fail "package name $(dpkg-deb -f "$deb" Package)"
   # The package builds with what `make run` installs; what only its tests
-  # need (<!nocheck>) is in [run] or [test].
-  group_of() { sed -n '/^\['"$1"'\]/,/^\[/{/^[^[#]/{s/[[:space:]#].*//;p}}' "$top/packages.txt"; }
+  # need (<!nocheck>) is in [run] or [test]. Each alternative counts (a
+  # release has the one or the other), with its release condition dropped.
+  group_of() { sed -n '/^\['"$1"'\]/,/^\[/{/^[^[#]/{s/[[:space:]#@].*//;p}}' "$top/packages.txt"; }
   run_group=$(group_of run)
   test_group=$(group_of test)
   while read -r need profile; do
@@ -144,7 +145,7 @@ package)
         || fail "debian/control builds with $need, which is not in packages.txt's [run]"
     fi
   done < <(sed -n '/^Build-Depends:/,/^[A-Z]/{s/^Build-Depends://;/^[A-Z]/d;p}' "$top/debian/control" |
-    tr ',' '\n' | sed 's/([^)]*)//g')
+    tr ',|' '\n\n' | sed 's/([^)]*)//g')
   # Computed by dpkg-shlibdeps from the program: the libraries it links,
   # with the versions of their symbols.
   depends=$(dpkg-deb -f "$deb" Depends)
