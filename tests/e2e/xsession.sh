@@ -32,16 +32,48 @@ start_x() {
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
-# start_wm: openbox on the current display, waited for.
+# start_wm: openbox on the current display, waited for until it handles
+# requests: it claims the screen (what wmctrl -m sees) before it has read
+# its configuration and theme, and runs its --startup command only once it
+# is about to enter its event loop. Sets wm_pid.
 start_wm() {
-  openbox --sm-disable >"$x_tmp/openbox.log" 2>&1 &
-  x_pids+=($!)
+  local ready
+  ready=$(mktemp -u "$x_tmp/openbox-ready.XXXXXX")
+  openbox --sm-disable --startup "touch $ready" >"$x_tmp/openbox.log" 2>&1 &
+  wm_pid=$!
+  x_pids+=("$wm_pid")
   local i
-  for i in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && return 0
+  for i in $(seq 400); do
+    [ -e "$ready" ] && wmctrl -m >/dev/null 2>&1 && return 0
     sleep 0.05
   done
-  echo "openbox did not start:"; cat "$x_tmp/openbox.log"; return 1
+  echo "openbox did not start within 20 s:"; cat "$x_tmp/openbox.log"; return 1
+}
+
+# show_state PID: what there is to see when a window does not come: the
+# state of each thread of PID and of the window manager, the window
+# manager's output and the windows.
+show_state() {
+  local pid task
+  for pid in "$1" "${wm_pid:-}"; do
+    [ -n "$pid" ] || continue
+    if [ -d "/proc/$pid" ]; then
+      echo "$(cat "/proc/$pid/comm" 2>/dev/null) ($pid):"
+      for task in /proc/"$pid"/task/*; do
+        echo "  thread ${task##*/}: $(sed -n 's/^State:\t//p' "$task/status" 2>/dev/null)," \
+          "waiting in $(cat "$task/wchan" 2>/dev/null)"
+      done
+    else
+      echo "process $pid has ended"
+    fi
+  done
+  echo "openbox's output:"; cat "$x_tmp/openbox.log"
+  for id in $(xdotool search --name . 2>/dev/null); do
+    echo "window $id '$(xdotool getwindowname "$id" 2>/dev/null)':" \
+      "$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: *//p')," \
+      "$(xprop -id "$id" WM_STATE 2>/dev/null | tr '\n' ' ')"
+  done
+  xwininfo -root -tree | head -n 30
 }
 
 # wait_window NAME: prints the id of the visible window titled exactly NAME.
