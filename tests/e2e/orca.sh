@@ -171,11 +171,13 @@ expect_spoken "Informationen zu den Pflegestufen" "when the information window o
 transcript
 # Qt 6.8.2's AT-SPI bridge does not take Orca 48's "Window:Destroy:"
 # subscription, so Orca goes on asking for the objects of the closed message
-# box, and the bridge logs each question it cannot answer. With Orca 48 it
-# also logs a few "text event for invalid interface" while the bill is
-# typed, the speech complete and right; offscreen every text event the
-# field sends has its text interface, so where they come from is not found
-# yet. Any other warning fails the check.
+# box, and the bridge logs each question it cannot answer. It also logs a
+# few "text event for invalid interface" as the message box shows: Qt's
+# QMessageBox lays out its word-wrapped label through a text document, whose
+# changes Qt 6.8.2 reports as text events of the label, and a QLabel's
+# accessible interface has no text interface (seen in the stacks of the
+# warnings; the label's name is spoken right). Any other warning fails the
+# check.
 qt_said=$(grep "qt.accessibility" "$x_tmp/program.log" \
   | grep -v -e 'Subscription string not handled: "Window:Destroy:"' \
     -e 'Could not find accessible on path: "/org/a11y/atspi/accessible/[0-9]*"' \
