@@ -35,7 +35,8 @@ start_x() {
 # start_wm: openbox on the current display, waited for until it handles
 # requests: it claims the screen (what wmctrl -m sees) before it has read
 # its configuration and theme, and runs its --startup command only once it
-# is about to enter its event loop. Sets wm_pid.
+# is about to enter its event loop. A window mapped in between was never
+# managed (openbox 3.6.1, seen in fresh systems on two cores). Sets wm_pid.
 start_wm() {
   local ready
   ready=$(mktemp -u "$x_tmp/openbox-ready.XXXXXX")
@@ -54,7 +55,7 @@ start_wm() {
 # state of each thread of PID and of the window manager, the window
 # manager's output and the windows.
 show_state() {
-  local pid task
+  local pid task id
   for pid in "$1" "${wm_pid:-}"; do
     [ -n "$pid" ] || continue
     if [ -d "/proc/$pid" ]; then
