@@ -343,28 +343,52 @@ std::string Spread(const std::vector<double> &ratios)
     return text;
 }
 
+bool RunOrSay(ScreenWatch &screen, const char *binary, Start &start)
+{
+    if (RunOnce(screen, binary, start))
+        return true;
+    std::fprintf(stderr, "startup_bench: %s did not show a window\n", binary);
+    return false;
+}
+
+// Fonts, libraries and pictures into the page cache: each binary started
+// twice before anything is measured.
+bool WarmUp(ScreenWatch &screen, size_t count, char **binaries)
+{
+    for (size_t k = 0; k < count; ++k) {
+        Start warm;
+        for (int i = 0; i < 2; ++i)
+            if (!RunOrSay(screen, binaries[k], warm))
+                return false;
+    }
+    return true;
+}
+
+// One paired round: each binary started once, in turn, the first of them
+// moving on with each round so that none always starts first or last.
+// start[k] is binaries[k]'s.
+bool StartInTurn(ScreenWatch &screen, int round, size_t count, char **binaries, Start *start)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const size_t k = (static_cast<size_t>(round) + i) % count;
+        if (!RunOrSay(screen, binaries[k], start[k]))
+            return false;
+    }
+    return true;
+}
+
 int MeasureTime(ScreenWatch &screen, int rounds, char **binaries)
 {
     constexpr int kinds = 2;  // program, reference
     const char *names[kinds] = {"program", "reference"};
-    // Fonts, libraries and pictures into the page cache first.
-    for (int k = 0; k < kinds; ++k) {
-        Start warm;
-        for (int i = 0; i < 2; ++i)
-            if (!RunOnce(screen, binaries[k], warm))
-                return 2;
-    }
+    if (!WarmUp(screen, kinds, binaries))
+        return 2;
     std::vector<double> ms[kinds], kib[kinds], anonymous[kinds];
     std::vector<double> timeRatio, memoryRatio;
     for (int round = 0; round < rounds; ++round) {
         Start start[kinds];
-        for (int i = 0; i < kinds; ++i) {
-            const int k = (round + i) % kinds;
-            if (!RunOnce(screen, binaries[k], start[k])) {
-                std::fprintf(stderr, "startup_bench: %s did not show its window\n", binaries[k]);
-                return 2;
-            }
-        }
+        if (!StartInTurn(screen, round, kinds, binaries, start))
+            return 2;
         for (int k = 0; k < kinds; ++k) {
             ms[k].push_back(start[k].milliseconds);
             kib[k].push_back(static_cast<double>(start[k].peakKiB));
@@ -398,25 +422,14 @@ int MeasureOthers(ScreenWatch &screen, int rounds, int count, char **binaries)
 {
     screen.followNewWindows();
     const auto kinds = static_cast<size_t>(count);
-    for (size_t k = 0; k < kinds; ++k) {
-        Start warm;
-        for (int i = 0; i < 2; ++i)
-            if (!RunOnce(screen, binaries[k], warm)) {
-                std::fprintf(stderr, "startup_bench: %s did not show a window\n", binaries[k]);
-                return 2;
-            }
-    }
+    if (!WarmUp(screen, kinds, binaries))
+        return 2;
     std::vector<std::vector<double>> ms(kinds), kib(kinds), ratio(kinds);
     std::vector<Start> last(kinds);
     for (int round = 0; round < rounds; ++round) {
         std::vector<Start> start(kinds);
-        for (size_t i = 0; i < kinds; ++i) {
-            const size_t k = (static_cast<size_t>(round) + i) % kinds;
-            if (!RunOnce(screen, binaries[k], start[k])) {
-                std::fprintf(stderr, "startup_bench: %s did not show a window\n", binaries[k]);
-                return 2;
-            }
-        }
+        if (!StartInTurn(screen, round, kinds, binaries, start.data()))
+            return 2;
         for (size_t k = 0; k < kinds; ++k) {
             ms[k].push_back(start[k].milliseconds);
             kib[k].push_back(static_cast<double>(start[k].peakKiB));
