@@ -45,7 +45,7 @@ start_wm() {
   x_pids+=("$wm_pid")
   local i
   for i in $(seq 400); do
-    [ -e "$ready" ] && wmctrl -m >/dev/null 2>&1 && return 0
+    [ -e "$ready" ] && return 0
     sleep 0.05
   done
   echo "openbox did not start within 20 s:"; cat "$x_tmp/openbox.log"; return 1
