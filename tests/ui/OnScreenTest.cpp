@@ -157,15 +157,10 @@ TEST_F(OnScreen, InformationWindowFollowsTheCalculatorToItsMonitorWhollyOnIt)
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.size() < 2)
         GTEST_SKIP() << "one monitor";
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Seen with Qt 6.8.2 on the offscreen platform: at a fractional scale a
-    // window placed on the second monitor lands between the two monitors'
-    // areas (x = 1378 here, for a monitor at 1920), wherever the program
-    // puts it. Not yet looked into on an X server.
-    if (screens.front()->devicePixelRatio() != static_cast<int>(screens.front()->devicePixelRatio()))
-        GTEST_SKIP() << "Qt 6.8 places windows on a second monitor at a fractional scale elsewhere";
-#endif
-    for (QScreen *target : screens) {
+    // The last monitor first: there the information window opens for the
+    // first time, before it has a native window of its own.
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        QScreen *target = *it;
         SCOPED_TRACE(target->name().toStdString());
         if (Form2->isVisible())
             clickPicture(InForm1<ui::Picture>("Image2"));

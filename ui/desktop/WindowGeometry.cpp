@@ -22,12 +22,39 @@ QPoint MovedToMonitor(const QRect &frame, const QRect &from, const QRect &to)
     return corner;
 }
 
+namespace {
+
+// The screen that holds the most of frame, or the window's own where none
+// holds any of it.
+QScreen *ScreenOf(const QRect &frame, const QWidget *window)
+{
+    QScreen *best = nullptr;
+    qint64 most = 0;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        const QRect common = screen->geometry().intersected(frame);
+        const qint64 held = qint64(common.width()) * common.height();
+        if (common.isValid() && held > most) {
+            most = held;
+            best = screen;
+        }
+    }
+    return best != nullptr ? best : window->screen();
+}
+
+}  // namespace
+
 void FollowToMonitorOf(QWidget *window, const QWidget *active)
 {
-    if (active == nullptr || active->screen() == nullptr || window->screen() == nullptr
-        || active->screen() == window->screen())
+    if (active == nullptr || active->screen() == nullptr)
         return;
-    window->move(MovedToMonitor(window->frameGeometry(), window->screen()->geometry(), active->screen()->geometry()));
+    // The monitor window lies on, by its place: until its first showing a
+    // window with an owner has no native window of its own, and its
+    // screen() is the owner's.
+    const QScreen *from = ScreenOf(window->frameGeometry(), window);
+    if (from == nullptr || from == active->screen())
+        return;
+    window->move(MovedToMonitor(window->frameGeometry(), from->geometry(), active->screen()->geometry()));
 }
 
 QRect FittedInto(const QRect &frame, const QRect &area)
@@ -71,24 +98,6 @@ QMargins FrameOfAnotherLike(const QWidget *window)
             return frame;
     }
     return {};
-}
-
-// The screen that holds the most of frame, or the window's own where none
-// holds any of it.
-QScreen *ScreenOf(const QRect &frame, const QWidget *window)
-{
-    QScreen *best = nullptr;
-    qint64 most = 0;
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    for (QScreen *screen : screens) {
-        const QRect common = screen->geometry().intersected(frame);
-        const qint64 held = qint64(common.width()) * common.height();
-        if (common.isValid() && held > most) {
-            most = held;
-            best = screen;
-        }
-    }
-    return best != nullptr ? best : window->screen();
 }
 
 // At a scale other than 1 Qt rounds to whole layout pixels what it takes
@@ -200,12 +209,21 @@ private:
         if ((window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0)
             return;
         const QRect wanted(wantedCorner, wantedSize.grownBy(assumed));
-        const QScreen *screen = ScreenOf(wanted, window);
+        QScreen *screen = ScreenOf(wanted, window);
         if (screen == nullptr)
             return;
         const int room = screen->devicePixelRatio() == 1 ? 0 : kRoundingRoom;
         const QRect fitted = FittedInto(wanted, screen->availableGeometry().marginsRemoved({room, room, room, room}));
-        if (fitted == wanted)
+        // A hidden window keeps the screen it last showed on. Given a place
+        // on another screen, Qt 6.8 leaves the native window where it was
+        // and reads that old place against the new screen's origin (at 1.5,
+        // a window at 738 read against a monitor at 1920 stands at 1378): it
+        // is put on that screen first and placed anew.
+        const bool otherScreen =
+            !framed && window->testAttribute(Qt::WA_WState_Created) && window->windowHandle()->screen() != screen;
+        if (otherScreen)
+            window->windowHandle()->setScreen(screen);
+        else if (fitted == wanted)
             return;
         const QSize size = fitted.size().shrunkBy(assumed);
         if (!window->testAttribute(Qt::WA_WState_Created)) {
