@@ -140,13 +140,14 @@ scaling)
   done
   ;;
 on-screen)
-  # expect_on_screen ID WIDTH HEIGHT: the frame of ID lies wholly on the
-  # screen (openbox reserves no part of it here).
+  # expect_on_screen ID WIDTH HEIGHT [LEFT TOP]: the frame of ID lies wholly
+  # on the screen, or on the monitor of that size at LEFT,TOP (openbox
+  # reserves no part of either here).
   expect_on_screen() {
-    local l t r b
+    local l t r b x=${4:-0} y=${5:-0}
     read -r l t r b < <(frame_rect "$1")
-    [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le "$2" ] && [ "$b" -le "$3" ] \
-      || fail "frame $l,$t to $r,$b off the ${2}x$3 screen"
+    [ "$l" -ge "$x" ] && [ "$t" -ge "$y" ] && [ "$r" -le $((x + $2)) ] && [ "$b" -le $((y + $3)) ] \
+      || fail "frame $l,$t to $r,$b off the ${2}x$3 monitor at $x,$y"
   }
   # On a large screen at a scale of 1 the frames stand where they were
   # designed, at their designed client sizes.
@@ -202,6 +203,34 @@ on-screen)
   sleep 0.5
   expect_on_screen "$info" 1280 800
   echo "shown again: information $(frame_rect "$info")"
+  kill -TERM "$program_pid"
+  wait_exit "$program_pid" 10
+
+  # Two monitors side by side (two RandR monitors on one Xvfb screen), the
+  # second at 1920,0 too small for either window, at 1.5: the information
+  # window opens wholly on the monitor the calculator is on, the first time
+  # and after it showed on the other one.
+  start_x 2944x1080
+  xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null
+  xrandr --setmonitor right 1024/270x600/158+1920+0 none >/dev/null
+  start_wm
+  QT_SCALE_FACTOR=1.5 start_program
+  id=$(wait_window "$calculator")
+  for monitor in "1920 0 1024 600" "0 0 1920 1080"; do
+    read -r x y w h <<<"$monitor"
+    xdotool windowmove --sync "$id" $((x + 30)) $((y + 15))
+    wmctrl -i -a "$id"
+    wait_topmost "$id"
+    click_information "$id" 1.5
+    info=$(wait_window "$information")
+    sleep 0.5
+    expect_on_screen "$info" "$w" "$h" "$x" "$y"
+    echo "calculator on the monitor at $x,$y: information $(frame_rect "$info")"
+    wmctrl -i -a "$id"
+    wait_topmost "$id"
+    click_information "$id" 1.5
+    wait_gone "$information"
+  done
   ;;
 *)
   fail "unknown case $case_name"
