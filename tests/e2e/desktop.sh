@@ -209,14 +209,14 @@ on-screen)
   # Two monitors side by side (two RandR monitors on one Xvfb screen), the
   # second at 1920,0 too small for either window, at 1.5: the information
   # window opens wholly on the monitor the calculator is on, the first time
-  # and after it showed on the other one.
+  # and each time after it showed on the other one.
   start_x 2944x1080
   xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null
   xrandr --setmonitor right 1024/270x600/158+1920+0 none >/dev/null
   start_wm
   QT_SCALE_FACTOR=1.5 start_program
   id=$(wait_window "$calculator")
-  for monitor in "1920 0 1024 600" "0 0 1920 1080"; do
+  for monitor in "1920 0 1024 600" "0 0 1920 1080" "1920 0 1024 600"; do
     read -r x y w h <<<"$monitor"
     xdotool windowmove --sync "$id" $((x + 30)) $((y + 15))
     wmctrl -i -a "$id"

@@ -214,11 +214,14 @@ private:
             return;
         const int room = screen->devicePixelRatio() == 1 ? 0 : kRoundingRoom;
         const QRect fitted = FittedInto(wanted, screen->availableGeometry().marginsRemoved({room, room, room, room}));
-        // A hidden window keeps the screen it last showed on. Given a place
-        // on another screen, Qt 6.8 leaves the native window where it was
-        // and reads that old place against the new screen's origin (at 1.5,
-        // a window at 738 read against a monitor at 1920 stands at 1378): it
-        // is put on that screen first and placed anew.
+        // A hidden window keeps the screen it last showed on, and Qt maps
+        // the geometry it is given through that screen's scale and origin.
+        // Bound for another monitor, it is put on that screen first and then
+        // placed there. Given the place alone, Qt 6.8.2 left the native
+        // window on the old monitor and took it to stand where its old place
+        // falls against the new monitor's origin (at 1.5, native 1107 read
+        // against a monitor at 1920: 1920 + (1107 - 1920) / 1.5 = 1378);
+        // Qt 6.4.2 moved it.
         const bool otherScreen =
             !framed && window->testAttribute(Qt::WA_WState_Created) && window->windowHandle()->screen() != screen;
         if (otherScreen)
