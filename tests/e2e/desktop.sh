@@ -47,6 +47,15 @@ wait_topmost() {
   fail "on top is $(topmost), expected $want"
 }
 
+# click_information_on_top ID [SCALE]: the calculator ID raised and waited
+# for on top, then its information picture clicked, so that the click
+# cannot land on the information window lying over it.
+click_information_on_top() {
+  wmctrl -i -a "$1"
+  wait_topmost "$1"
+  click_information "$@"
+}
+
 client_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X $Y ${WIDTH}x${HEIGHT}"
@@ -63,7 +72,7 @@ taskbar)
     info=$(wait_window "$information")
     wait_property "$info" _NET_WM_STATE _NET_WM_STATE_SKIP_TASKBAR
     case $hide in
-    picture) wmctrl -i -a "$id"; wait_topmost "$id"; click_information "$id" ;;
+    picture) click_information_on_top "$id" ;;
     close) wmctrl -i -c "$info" ;;
     esac
     wait_gone "$information"
@@ -194,9 +203,7 @@ on-screen)
   sleep 0.3
   read -r l t r b < <(frame_rect "$info")
   [ "$r" -gt 1280 ] || fail "moved by the user, the frame is at $l,$t to $r,$b"
-  wmctrl -i -a "$id"
-  wait_topmost "$id"
-  click_information "$id" 1.5
+  click_information_on_top "$id" 1.5
   wait_gone "$information"
   click_information "$id" 1.5
   info=$(wait_window "$information")
@@ -219,16 +226,12 @@ on-screen)
   for monitor in "1920 0 1024 600" "0 0 1920 1080" "1920 0 1024 600"; do
     read -r x y w h <<<"$monitor"
     xdotool windowmove --sync "$id" $((x + 30)) $((y + 15))
-    wmctrl -i -a "$id"
-    wait_topmost "$id"
-    click_information "$id" 1.5
+    click_information_on_top "$id" 1.5
     info=$(wait_window "$information")
     sleep 0.5
     expect_on_screen "$info" "$w" "$h" "$x" "$y"
     echo "calculator on the monitor at $x,$y: information $(frame_rect "$info")"
-    wmctrl -i -a "$id"
-    wait_topmost "$id"
-    click_information "$id" 1.5
+    click_information_on_top "$id" 1.5
     wait_gone "$information"
   done
   ;;
