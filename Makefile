@@ -82,7 +82,7 @@ screenshot: build
 
 pictures: build
 	cmake --build $(BUILD) --target make_pictures
-	$(BUILD)/resources/make_pictures resources
+	$(BUILD)/resources/make_pictures resources resources
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -30,7 +30,7 @@ void SetUpToolkit(const QString &title)
     // The name of the installed desktop entry, which gives the task bar the
     // title and the icon; WM_CLASS stays the title.
     QGuiApplication::setDesktopFileName(QStringLiteral(RECHNER_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/MAINICON.ico")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/MAINICON.png")));
     ui::InstallFonts();
     ui::InstallAccessibility();
     ui::InstallErrorReport(ReportFailure);

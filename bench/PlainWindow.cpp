@@ -399,13 +399,13 @@ int main(int argc, char **argv)
     QTranslator translator;
     if (translator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&translator);
-    QApplication::setWindowIcon(QIcon(Picture(QStringLiteral(":/pictures/MAINICON.ico"))));
+    QApplication::setWindowIcon(QIcon(Picture(QStringLiteral(":/pictures/MAINICON.png"))));
 
     CalculatorWindow window;
     if (QApplication::arguments().contains(QStringLiteral("--contents"))) {
         QTextStream out(stdout);
         out << "Qt's German translation " << (translator.isEmpty() ? "missing" : "installed")
-            << ", the window icon from :/pictures/MAINICON.ico\n";
+            << ", the window icon from :/pictures/MAINICON.png\n";
         out << "The calculator window, shown at start:\n";
         ListContents(out, &window, 1);
         out << "The information window, made at start and hidden:\n";

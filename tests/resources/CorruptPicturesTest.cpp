@@ -26,7 +26,7 @@ TEST(CorruptPictures, OtherPicturesAreIntact)
 {
     EXPECT_EQ(ui::LoadPicture(":/pictures/calculate.jpg").size(), QSize(100, 35));
     EXPECT_EQ(ui::LoadPicture(":/pictures/information.jpg").size(), QSize(35, 35));
-    EXPECT_EQ(QImage(":/pictures/MAINICON.ico").size(), QSize(48, 48));
+    EXPECT_EQ(QImage(":/pictures/MAINICON.png").size(), QSize(48, 48));
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QColorSpace>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -111,32 +114,16 @@ void ExpectExifWellFormed(const QByteArray &payload)
     }
 }
 
-// An ICC display profile whose declared size matches and whose tags lie inside.
-void ExpectIccWellFormed(const QByteArray &payload)
+// One chunk holding a profile Qt reads as an RGB colour space other than
+// sRGB, so that applying it would show (see NoColourManagement).
+void ExpectIccProfile(const QByteArray &payload)
 {
     ASSERT_GE(payload.size(), 14);
     EXPECT_EQ(Byte(payload, 12), 1u) << "chunk number";
     EXPECT_EQ(Byte(payload, 13), 1u) << "chunk count";
-    const QByteArray icc = payload.mid(14);
-    ASSERT_GE(icc.size(), 132);
-    EXPECT_EQ(BE32(icc, 0), quint32(icc.size()));
-    EXPECT_EQ(Byte(icc, 8), 2u) << "major version";
-    EXPECT_EQ(icc.mid(12, 4), "mntr");
-    EXPECT_EQ(icc.mid(16, 4), "RGB ");
-    EXPECT_EQ(icc.mid(20, 4), "XYZ ");
-    EXPECT_EQ(icc.mid(36, 4), "acsp");
-    const quint32 tags = BE32(icc, 128);
-    ASSERT_LE(132 + tags * 12, quint32(icc.size()));
-    std::vector<QByteArray> signatures;
-    for (quint32 i = 0; i < tags; ++i) {
-        const quint32 e = 132 + i * 12;
-        signatures.push_back(icc.mid(e, 4));
-        EXPECT_EQ(BE32(icc, e + 4) % 4, 0u) << "tag data aligned";
-        EXPECT_LE(BE32(icc, e + 4) + BE32(icc, e + 8), quint32(icc.size()));
-    }
-    for (const char *required : {"desc", "cprt", "wtpt", "rXYZ", "gXYZ", "bXYZ", "rTRC", "gTRC", "bTRC"})
-        EXPECT_NE(std::find(signatures.begin(), signatures.end(), QByteArray(required)), signatures.end())
-            << "tag " << required;
+    const QColorSpace profile = QColorSpace::fromIccProfile(payload.mid(14));
+    ASSERT_TRUE(profile.isValid());
+    EXPECT_NE(profile, QColorSpace(QColorSpace::SRgb));
 }
 
 struct ShippedJpeg {
@@ -217,7 +204,7 @@ TEST_P(ShippedJpegTest, CarriesExifXmpPhotoshopAndIccSegments)
              EXPECT_EQ(p.mid(14, 4), "8BIM");
              EXPECT_EQ(BE16(p, 18), 0x0404u) << "IPTC-NAA resource";
          }},
-        {"ICC profile", 0xE2, QByteArray("ICC_PROFILE\0", 12), ExpectIccWellFormed},
+        {"ICC profile", 0xE2, QByteArray("ICC_PROFILE\0", 12), ExpectIccProfile},
     };
     for (const Expected &e : expected) {
         SCOPED_TRACE(e.what);
@@ -243,9 +230,9 @@ TEST_P(ShippedJpegTest, DecodesFromItsResourceToItsSize)
 INSTANTIATE_TEST_SUITE_P(Pictures, ShippedJpegTest, testing::ValuesIn(kShippedJpegs),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The generator keeps the 8x8 block at columns 8-15, rows 16-23 of the button
-// flat accent colour; quality 100 without subsampling and without colour
-// management must give those values back exactly, (10, 20) among them.
+// calculate.svg keeps the 8x8 block at columns 8-15, rows 16-23 of the
+// button flat accent colour; quality 100 without subsampling and without
+// colour management must give those values back exactly, (10, 20) among them.
 TEST(CalculatePicture, FlatBlockDecodesToTheAccentColourExactly)
 {
     const QImage image = ui::LoadPicture(":/pictures/calculate.jpg");
@@ -256,38 +243,49 @@ TEST(CalculatePicture, FlatBlockDecodesToTheAccentColourExactly)
             EXPECT_EQ(image.pixelColor(x, y), kAccent) << "at " << x << "," << y;
 }
 
-TEST(ApplicationIcon, Is48By48RgbWithoutAlpha)
+// The carried profile would move the accent colour; the program's reading
+// leaves it out, so the picture's accent is the texts'.
+TEST(CalculatePicture, NoColourManagement)
 {
-    const QByteArray ico = ReadResource(":/pictures/MAINICON.ico");
-    ASSERT_GE(ico.size(), 22 + 40);
-    EXPECT_EQ(ico.left(6), QByteArray("\0\0\1\0\1\0", 6)) << "an icon file with one image";
-    EXPECT_EQ(Byte(ico, 6), 48u);
-    EXPECT_EQ(Byte(ico, 7), 48u);
-    EXPECT_EQ(Byte(ico, 12) | Byte(ico, 13) << 8, 24u) << "bits per pixel";
+    QImageReader reader(":/pictures/calculate.jpg");
+    const QImage managed = reader.read();
+    ASSERT_TRUE(managed.colorSpace().isValid()) << "the JPEG carries its profile";
+    EXPECT_NE(managed.convertedToColorSpace(QColorSpace::SRgb).pixelColor(10, 20), kAccent);
 
-    // As Qt's icon reader gives it to the windows: every pixel opaque.
-    const QImage read(":/pictures/MAINICON.ico");
-    ASSERT_EQ(read.size(), QSize(48, 48));
-    bool opaque = true;
-    for (int y = 0; y < read.height(); ++y)
-        for (int x = 0; x < read.width(); ++x)
-            opaque = opaque && qAlpha(read.pixel(x, y)) == 255;
-    EXPECT_TRUE(opaque);
-    const QImage icon = read.convertToFormat(QImage::Format_RGB888);
+    const QImage image = ui::LoadPicture(":/pictures/calculate.jpg");
+    EXPECT_FALSE(image.colorSpace().isValid());
+    EXPECT_EQ(image.pixelColor(10, 20), kAccent);
+}
 
-    // The icon theme's copy: a PNG of colour type 2 (RGB, no alpha) with
-    // the very same pixels.
-    QFile file(QStringLiteral(RECHNER_RESOURCES_DIR "/MAINICON.png"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray png = file.readAll();
-    ASSERT_GE(png.size(), 33);
-    ASSERT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1A\n", 8));
-    EXPECT_EQ(BE32(png, 16), 48u);
-    EXPECT_EQ(BE32(png, 20), 48u);
-    EXPECT_EQ(Byte(png, 24), 8u) << "bits per sample";
-    EXPECT_EQ(Byte(png, 25), 2u) << "colour type 2: RGB, no alpha";
-    EXPECT_FALSE(png.contains("tRNS")) << "no transparent colour either";
-    EXPECT_EQ(QImage::fromData(png).convertToFormat(QImage::Format_RGB888), icon);
+// The window icon (the resource) and the icon theme's sizes (installed from
+// resources/): PNGs of colour type 2, RGB without alpha, every pixel opaque
+// as Qt gives them to the windows and the desktop.
+TEST(ApplicationIcon, IsRgbWithoutAlphaAtEachSize)
+{
+    const struct {
+        QString path;
+        unsigned size;
+    } icons[] = {
+        {QStringLiteral(":/pictures/MAINICON.png"), 48},
+        {QStringLiteral(RECHNER_RESOURCES_DIR "/MAINICON.png"), 48},
+        {QStringLiteral(RECHNER_RESOURCES_DIR "/MAINICON-64.png"), 64},
+        {QStringLiteral(RECHNER_RESOURCES_DIR "/MAINICON-128.png"), 128},
+        {QStringLiteral(RECHNER_RESOURCES_DIR "/MAINICON-256.png"), 256},
+    };
+    for (const auto &icon : icons) {
+        SCOPED_TRACE(icon.path.toStdString());
+        const QByteArray png = ReadResource(icon.path);
+        ASSERT_GE(png.size(), 33);
+        ASSERT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1A\n", 8));
+        EXPECT_EQ(BE32(png, 16), icon.size);
+        EXPECT_EQ(BE32(png, 20), icon.size);
+        EXPECT_EQ(Byte(png, 24), 8u) << "bits per sample";
+        EXPECT_EQ(Byte(png, 25), 2u) << "colour type 2: RGB, no alpha";
+        EXPECT_FALSE(png.contains("tRNS")) << "no transparent colour either";
+        const QImage read = QImage::fromData(png);
+        ASSERT_EQ(read.size(), QSize(int(icon.size), int(icon.size)));
+        EXPECT_FALSE(read.hasAlphaChannel());
+    }
 }
 
 // --- Refused data ----------------------------------------------------------
@@ -311,7 +309,7 @@ struct BrokenData {
 
 const BrokenData kBrokenData[] = {
     {"Empty", [] { return QByteArray(); }},
-    {"NotAJpeg", [] { return ReadResource(":/pictures/MAINICON.ico"); }},
+    {"NotAJpeg", [] { return ReadResource(":/pictures/MAINICON.png"); }},
     {"TruncatedInTheHeader", [] { return Header().left(300); }},
     {"ZeroSamplingFactor",
      [] {
@@ -329,20 +327,33 @@ void PrintTo(const BrokenData &p, std::ostream *os)
 
 class BrokenDataTest : public testing::TestWithParam<BrokenData> {};
 
+// The data goes to a file named as the header picture: LoadPicture reads a
+// file's path as it reads a resource.
 TEST_P(BrokenDataTest, ThrowsWithTheUsersMessageAndTheReasonApart)
 {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("header.jpg"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray data = GetParam().make();
+        ASSERT_EQ(file.write(data), data.size());
+    }
     std::optional<std::string> message, detail;
     try {
-        const QImage image = ui::DecodeJpeg(GetParam().make());
+        const QImage image = ui::LoadPicture(path);
         ADD_FAILURE() << "decoded to " << image.width() << "x" << image.height();
     } catch (const ui::PictureError &e) {
         message = e.what();
         detail = e.detail();
     }
     ASSERT_TRUE(message);
-    EXPECT_EQ(*message, "Das JPEG-Bild kann nicht gelesen werden");
-    EXPECT_EQ(detail->rfind("JPEG: ", 0), 0u) << *detail;
-    EXPECT_GT(detail->size(), std::string("JPEG: ").size()) << "a reason";
+    EXPECT_EQ(*message, "Das Titelbild des Rechners kann nicht gelesen werden");
+    const std::string source = path.toStdString() + ": ";
+    EXPECT_EQ(detail->rfind(source, 0), 0u) << *detail;
+    EXPECT_GT(detail->size(), source.size()) << "a reason";
+    EXPECT_EQ(detail->find("Ressource fehlt"), std::string::npos) << *detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(Decoder, BrokenDataTest, testing::ValuesIn(kBrokenData),

@@ -1,6 +1,5 @@
 #include "ui/pictures/Jpeg.h"
 
-#include <QBuffer>
 #include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
@@ -28,28 +27,7 @@ QString PictureRole(const QString &resourcePath)
     return QStringLiteral("Ein Bild des Rechners");
 }
 
-QImage Read(QIODevice *device, const QString &subject, const QString &source)
-{
-    QImageReader reader(device, "jpeg");
-    // The stored orientation and pixels, as they are.
-    reader.setAutoTransform(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        Fail(subject, source, reader.errorString());
-    // Drawn as stored: the pictures' accent colour is the texts'.
-    image.setColorSpace(QColorSpace());
-    return image;
-}
-
 }  // namespace
-
-QImage DecodeJpeg(QByteArrayView data)
-{
-    QByteArray bytes = data.toByteArray();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return Read(&buffer, QStringLiteral("Das JPEG-Bild"), QStringLiteral("JPEG"));
-}
 
 QImage LoadPicture(const QString &resourcePath)
 {
@@ -57,7 +35,15 @@ QImage LoadPicture(const QString &resourcePath)
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         Fail(subject, resourcePath, QStringLiteral("die Ressource fehlt"));
-    return Read(&file, subject, resourcePath);
+    QImageReader reader(&file, "jpeg");
+    // The stored orientation and pixels, as they are.
+    reader.setAutoTransform(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        Fail(subject, resourcePath, reader.errorString());
+    // Drawn as stored: the pictures' accent colour is the texts'.
+    image.setColorSpace(QColorSpace());
+    return image;
 }
 
 }  // namespace ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QImage>
 #include <QString>
 
@@ -29,15 +28,13 @@ private:
     std::string technical;
 };
 
-// Decodes a JPEG image with Qt's image reader into a QImage holding the
-// stored pixel values as they are: no colour-profile conversion and no turn
-// by the Exif orientation; the density stamp plays no part in drawing.
-// Throws PictureError when the reader refuses the data.
-QImage DecodeJpeg(QByteArrayView data);
-
-// Reads the Qt resource at resourcePath (":/pictures/header.jpg") and decodes
-// it as DecodeJpeg does. A failure's message names the picture's part, its
-// detail the resource and the reader's reason, e.g.
+// Reads the JPEG at resourcePath (":/pictures/header.jpg"; a file's path
+// works too) with Qt's image reader into a QImage holding the stored pixel
+// values as they are: no colour-profile conversion and no turn by the Exif
+// orientation; the density stamp plays no part in drawing. A failure, data
+// the reader refuses or a missing resource, has a message that names the
+// picture's part by the file's name, and a detail with the path and the
+// reader's reason, e.g.
 //   what()   "Das Titelbild des Rechners kann nicht gelesen werden"
 //   detail() ":/pictures/header.jpg: die Ressource fehlt".
 // Throws PictureError.
