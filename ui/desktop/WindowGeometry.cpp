@@ -54,9 +54,8 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
 // The frame an EWMH window manager draws around a window of the normal
 // type, of a fixed size or not, in screen pixels, asked of it by
 // _NET_REQUEST_FRAME_EXTENTS for an unmapped window of that kind; none
-// where no window manager answers that.
-// Asked on a connection of its own, whose events Qt does not read, and
-// waited for at most 200 ms.
+// where no window manager answers that. Asked on a connection of its own,
+// whose events Qt does not read, and waited for at most 200 ms.
 QMargins AskedFrame(bool fixedSize)
 {
     int screenNumber = 0;
