@@ -175,28 +175,36 @@ on-screen)
   kill -TERM "$program_pid"
   wait_exit "$program_pid" 10
 
-  # At 1.5 on 1280x800 (853x533 layout pixels) neither window fits in
-  # height: each opens on the screen, as tall as it less a few pixels, and
-  # scrolls. The calculator fits in width and keeps its designed left edge.
+  # At 2 and at 1.5 on 1280x800 (640x400 and 853x533 layout pixels) neither
+  # window fits in height: each opens on the screen, as tall as it less a
+  # few pixels, and scrolls, wider by its vertical scroll bar, so that no
+  # horizontal one shows. The calculator keeps its designed left edge.
   start_x 1280x800; start_wm
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
   x_pids+=($!)
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-  QT_SCALE_FACTOR=1.5 start_program
-  id=$(wait_window "$calculator")
-  click_information "$id" 1.5
-  info=$(wait_window "$information")
-  sleep 0.5
-  for w in "$id" "$info"; do
-    expect_on_screen "$w" 1280 800
-    read -r l t r b < <(frame_rect "$w")
-    [ $((b - t)) -ge 780 ] || fail "frame $l,$t to $r,$b: not as tall as the screen"
+  for scale in 2 1.5; do
+    QT_SCALE_FACTOR=$scale start_program
+    id=$(wait_window "$calculator")
+    click_information "$id" $scale
+    info=$(wait_window "$information")
+    sleep 0.5
+    for w in "$id" "$info"; do
+      expect_on_screen "$w" 1280 800
+      read -r l t r b < <(frame_rect "$w")
+      [ $((b - t)) -ge 780 ] || fail "frame $l,$t to $r,$b: not as tall as the screen"
+    done
+    read -r l t r b < <(frame_rect "$id")
+    [ "$l" = "$(awk -v s="$scale" 'BEGIN { print 170 * s }')" ] || fail "at $scale the calculator's frame moved sideways to $l"
+    echo "at $scale on 1280x800: calculator $(frame_rect "$id"), information $(frame_rect "$info")"
+    bars=$(/usr/bin/python3 "$here/scrollbars.py" "$calculator" "$information")
+    grep -q $'\t0$' <<<"$bars" && fail "no scroll bars although smaller than the content: $bars"
+    bars=$(/usr/bin/python3 "$here/scrollbars.py" --horizontal "$calculator" "$information")
+    grep -qv $'\t0$' <<<"$bars" && fail "horizontal scroll bars at $scale beside room for the content: $bars"
+    [ "$scale" = 1.5 ] && break
+    kill -TERM "$program_pid"
+    wait_exit "$program_pid" 10
   done
-  read -r l t r b < <(frame_rect "$id")
-  [ "$l" = 255 ] || fail "the calculator's frame moved sideways to $l"
-  echo "at 1.5 on 1280x800: calculator $(frame_rect "$id"), information $(frame_rect "$info")"
-  bars=$(/usr/bin/python3 "$here/scrollbars.py" "$calculator" "$information")
-  grep -q $'\t0$' <<<"$bars" && fail "no scroll bars although smaller than the content: $bars"
   # Shown again after the user left it partly off the screen, the
   # information window comes back on it.
   xdotool windowmove --sync "$info" 1000 500

@@ -61,10 +61,10 @@ int Slack(const QWidget *window)
     return window->screen()->devicePixelRatio() == 1 ? 0 : 8;
 }
 
-// The placement takes the frame once it has seen it twice, 20 ms apart.
+// The windows placed and shown, as far as the platform has gone.
 void Settle()
 {
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
 }
 
 class OnScreen : public Windows {
@@ -84,12 +84,14 @@ void ExpectPlacedOnItsScreen(const Designed &d)
     QWidget *window = d.window();
     const QRect area = window->screen()->availableGeometry();
     const QRect seen = window->frameGeometry();
-    const QRect designed(d.corner, d.client.grownBy(window->windowHandle()->frameMargins()));
+    auto *box = Control<QScrollArea>(window, "ScrollBox");
+    // Cut to the area's height, it is wider by the vertical scroll bar.
+    const bool cutDown = window->height() < d.client.height();
+    const QSize client = d.client + QSize(cutDown ? box->verticalScrollBar()->sizeHint().width() : 0, 0);
+    const QRect designed(d.corner, client.grownBy(window->windowHandle()->frameMargins()));
     const int slack = Slack(window);
     EXPECT_TRUE(area.contains(seen)) << "frame " << testing::PrintToString(seen) << " on the area "
                                      << testing::PrintToString(area);
-
-    auto *box = Control<QScrollArea>(window, "ScrollBox");
     const struct {
         const char *axis;
         int designedStart, designedLength, areaStart, areaLength;
@@ -97,7 +99,7 @@ void ExpectPlacedOnItsScreen(const Designed &d)
         const QScrollBar *bar;
     } axes[] = {
         {"across", designed.x(), designed.width(), area.x(), area.width(), seen.x(), seen.width(), window->width(),
-         d.client.width(), box->horizontalScrollBar()},
+         client.width(), box->horizontalScrollBar()},
         {"down", designed.y(), designed.height(), area.y(), area.height(), seen.y(), seen.height(), window->height(),
          d.client.height(), box->verticalScrollBar()},
     };
@@ -119,6 +121,10 @@ void ExpectPlacedOnItsScreen(const Designed &d)
         EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(box->verticalScrollBar()->isVisible());
     }
+    // Where the area has room for the content and the vertical bar side by
+    // side, no horizontal bar shows.
+    if (window->width() >= client.width())
+        EXPECT_FALSE(box->horizontalScrollBar()->isVisible()) << "client " << testing::PrintToString(window->size());
 }
 
 TEST_F(OnScreen, BothWindowsOpenWhollyOnTheAvailableArea)

@@ -1,16 +1,22 @@
 #include "ui/desktop/WindowGeometry.h"
 
 #include <QApplication>
-#include <QBasicTimer>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
-#include <QTimerEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <poll.h>
+#include <xcb/xcb.h>
 
 namespace ui {
 
@@ -22,7 +28,134 @@ QPoint MovedToMonitor(const QRect &frame, const QRect &from, const QRect &to)
     return corner;
 }
 
+QRect FittedInto(const QRect &frame, const QRect &area)
+{
+    const QSize size = frame.size().boundedTo(area.size());
+    const int x = std::clamp(frame.x(), area.left(), area.left() + area.width() - size.width());
+    const int y = std::clamp(frame.y(), area.top(), area.top() + area.height() - size.height());
+    return {QPoint(x, y), size};
+}
+
 namespace {
+
+struct FreeReply {
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The frame an EWMH window manager draws around a window of the normal
+// type, of a fixed size or not, in screen pixels, asked of it by
+// _NET_REQUEST_FRAME_EXTENTS for an unmapped window of that kind; none
+// where no window manager answers that. Asked on a connection of its own,
+// whose events Qt does not read, and waited for at most 200 ms.
+QMargins AskedFrame(bool fixedSize)
+{
+    int screenNumber = 0;
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> owned(xcb_connect(nullptr, &screenNumber),
+                                                                                xcb_disconnect);
+    xcb_connection_t *connection = owned.get();
+    if (xcb_connection_has_error(connection) != 0)
+        return {};
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+        xcb_screen_next(&screens);
+    if (screens.rem == 0)
+        return {};
+    const xcb_window_t root = screens.data->root;
+    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    const Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    if (!list || list->type != XCB_ATOM_ATOM || list->format != 32)
+        return {};
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(list.get()));
+    const auto *atomsEnd = atoms + xcb_get_property_value_length(list.get()) / 4;
+    if (request == XCB_ATOM_NONE || std::find(atoms, atomsEnd, request) == atomsEnd)
+        return {};
+
+    // Never mapped; it goes with the connection.
+    const xcb_window_t id = xcb_generate_id(connection);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, id, root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screens.data->root_visual, XCB_CW_EVENT_MASK, &mask);
+    if (fixedSize) {
+        // WM_NORMAL_HINTS with the minimum and the maximum size set, alike.
+        uint32_t hints[18] = {(1U << 4) | (1U << 5), 0, 0, 0, 0, 100, 100, 100, 100};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                            18, hints);
+    }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+
+    // The answer is the property set on the window.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    bool answered = false;
+    while (!answered) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0)
+            return {};
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection)}) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                && reinterpret_cast<const xcb_property_notify_event_t *>(event.get())->atom == extents)
+                answered = true;
+        }
+        if (xcb_connection_has_error(connection) != 0)
+            return {};
+    }
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || reply->value_len != 4)
+        return {};
+    // Left, right, top, bottom.
+    const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
+// The frame the window manager will put around window, in layout pixels:
+// that of another of the program's windows, which it frames alike where
+// both are of a fixed size or neither is (as QDialog::adjustPosition takes
+// it); else, on X11, the one the window manager tells when asked;
+// elsewhere the one the platform knows of the window itself, once it has a
+// native window.
+QMargins ForeseenFrame(QWidget *window, const QScreen *screen)
+{
+    const auto fixed = [](const QWidget *widget) { return widget->minimumSize() == widget->maximumSize(); };
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *other : windows) {
+        const Qt::WindowType type = other->windowType();
+        if (other != window && other->isVisible() && other->windowHandle() != nullptr
+            && (type == Qt::Window || type == Qt::Dialog) && fixed(other) == fixed(window))
+            return other->windowHandle()->frameMargins();
+    }
+    // Other platforms answer the interface too, without a connection.
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) {
+        window->winId();
+        return window->windowHandle()->frameMargins();
+    }
+    const QMargins native = AskedFrame(fixed(window));
+    // Rounded up, so that the window stays on the area.
+    const qreal ratio = screen->devicePixelRatio();
+    const auto layout = [ratio](int pixels) { return int(std::ceil(pixels / ratio)); };
+    return {layout(native.left()), layout(native.top()), layout(native.right()), layout(native.bottom())};
+}
 
 // The screen that holds the most of frame, or the window's own where none
 // holds any of it.
@@ -42,230 +175,70 @@ QScreen *ScreenOf(const QRect &frame, const QWidget *window)
     return best != nullptr ? best : window->screen();
 }
 
+// At a scale other than 1 Qt rounds to whole layout pixels what it takes
+// from the screen in screen pixels (the area's edges, the frame's margins),
+// and to whole screen pixels what it gives back (the window's place and
+// size). At a scale s that adds up to at most 2 + round(s) / s layout
+// pixels, less than 4 at any scale from 0.75 up, which are kept free at the
+// area's edges. At a scale of 1 nothing is rounded and the window takes
+// the area to the pixel.
+constexpr int kRoundingRoom = 4;
+
+// Placed by its frame where the window has no native window yet: Qt then
+// has the window manager put the frame there. A hidden window that showed
+// before is placed by its client area next to the frame foreseen: from
+// that, Qt also finds the screen of a window that goes to another monitor,
+// whose native window stays on the screen it last showed on.
+void Place(QWidget *window, const QRect &frame, const QMargins &margins)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
+        window->resize(frame.size().shrunkBy(margins));
+        window->move(frame.topLeft());
+    } else {
+        window->setGeometry(frame.marginsRemoved(margins));
+    }
+}
+
 }  // namespace
 
-void FollowToMonitorOf(QWidget *window, const QWidget *active)
+void FitOnScreen(QWidget *window, const QWidget *active)
 {
-    if (active == nullptr || active->screen() == nullptr)
+    if ((window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0)
         return;
     // The monitor window lies on, by its place: until its first showing a
     // window with an owner has no native window of its own, and its
     // screen() is the owner's.
-    const QScreen *from = ScreenOf(window->frameGeometry(), window);
-    if (from == nullptr || from == active->screen())
-        return;
-    window->move(MovedToMonitor(window->frameGeometry(), from->geometry(), active->screen()->geometry()));
-}
-
-QRect FittedInto(const QRect &frame, const QRect &area)
-{
-    const QSize size = frame.size().boundedTo(area.size());
-    const int x = std::clamp(frame.x(), area.left(), area.left() + area.width() - size.width());
-    const int y = std::clamp(frame.y(), area.top(), area.top() + area.height() - size.height());
-    return {QPoint(x, y), size};
-}
-
-namespace {
-
-// The window manager's frame around window as Qt knows it: none while the
-// window is hidden, and none or a passing one until the window manager has
-// framed it.
-QMargins FrameOf(const QWidget *window)
-{
-    if (!window->isVisible() || window->windowHandle() == nullptr)
-        return {};
-    return window->windowHandle()->frameMargins();
-}
-
-// A frame as window managers draw them: borders of the same width left and
-// right, none wider than the title bar.
-bool Plausible(const QMargins &frame)
-{
-    return !frame.isNull() && frame.left() >= 0 && frame.left() == frame.right() && frame.bottom() >= 0
-           && frame.top() >= std::max(frame.left(), frame.bottom());
-}
-
-// The frame of another of the program's windows of the same type, where
-// one shows: a window manager frames them alike.
-QMargins FrameOfAnotherLike(const QWidget *window)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *other : windows) {
-        if (other == window || other->windowType() != window->windowType())
-            continue;
-        const QMargins frame = FrameOf(other);
-        if (Plausible(frame))
-            return frame;
+    const QRect was(window->pos(), window->size());
+    QRect wanted = was;
+    QScreen *screen = ScreenOf(wanted, window);
+    if (active != nullptr && active->screen() != nullptr && active->screen() != screen) {
+        wanted.moveTopLeft(MovedToMonitor(wanted, screen->geometry(), active->screen()->geometry()));
+        screen = active->screen();
     }
-    return {};
-}
-
-// At a scale other than 1 Qt rounds to whole layout pixels what it takes
-// from the screen in screen pixels (the area's edges, the frame's margins),
-// and to whole screen pixels what it gives back (the window's place and
-// size); the window manager may then round the size up to its next resize
-// step (KeepDesignedSizeWhole). At a scale s that adds up to at most
-// 2 + round(s) / s layout pixels, less than 4 at any scale from 0.75 up,
-// which are kept free at the area's edges. At a scale of 1 nothing is
-// rounded and the window takes the area to the pixel.
-constexpr int kRoundingRoom = 4;
-
-// Keeps a window on its screen's available area at each showing. Its frame
-// is the window manager's, known only once the window manager has framed
-// the shown window, and Qt has no event or signal for that moment (on X11
-// it cannot know the frame beforehand, whatever its version): the window
-// is placed with the frame it had before or that of another of the
-// program's windows, and placed again should the frame it gets differ. It
-// gets it within a few event loop rounds; it is looked for at each move
-// and resize of the window and every 20 ms for a second.
-class OnScreen : public QObject {
-public:
-    explicit OnScreen(QWidget *window)
-        : QObject(window),
-          window(window)
-    {
-        window->installEventFilter(this);
-        // Not yet shown, the window is placed by its frame, which the
-        // window manager then puts there; at the first showing there is
-        // nothing left to do unless another window's frame tells more.
-        shown();
+    const QMargins margins = ForeseenFrame(window, screen);
+    wanted.setSize(wanted.size().grownBy(margins));
+    const int room = screen->devicePixelRatio() == 1 ? 0 : kRoundingRoom;
+    const QRect area = screen->availableGeometry().marginsRemoved({room, room, room, room});
+    if (wanted.height() > area.height()) {
+        if (const auto *box = window->findChild<QScrollArea *>())
+            wanted.setWidth(wanted.width() + box->verticalScrollBar()->sizeHint().width());
     }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == window) {
-            switch (event->type()) {
-            case QEvent::Show:
-                // Sent before the window is mapped, each time it is shown.
-                if (!event->spontaneous()) {
-                    shown();
-                    lastLook = {};
-                    looks = 0;
-                    looking.start(20, this);
-                }
-                break;
-            case QEvent::Hide:
-                if (!event->spontaneous())
-                    looking.stop();
-                break;
-            case QEvent::Move:
-            case QEvent::Resize:
-                if (looking.isActive())
-                    look();
-                break;
-            default:
-                break;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-    void timerEvent(QTimerEvent *event) override
-    {
-        if (event->timerId() != looking.timerId()) {
-            QObject::timerEvent(event);
-            return;
-        }
-        look();
-        if (++looks >= 50)
-            looking.stop();
-    }
-
-private:
-    // Where and how large the window is to open, frame included.
-    void shown()
-    {
-        wantedCorner = window->pos();
-        wantedSize = window->size();
-        assumed = Plausible(frame) ? frame : FrameOfAnotherLike(window);
-        place(false);
-    }
-
-    // The frame counts when it is plausible and the same at two looks in a
-    // row: while the window manager reparents the window, Qt measures
-    // passing frames.
-    void look()
-    {
-        const QMargins seen = FrameOf(window);
-        if (Plausible(seen) && seen == lastLook) {
-            looking.stop();
-            frame = seen;
-            if (seen != assumed) {
-                assumed = seen;
-                place(true);
-            }
-        }
-        lastLook = seen;
-    }
-
-    // Placed by FittedInto, with the frame assumed, on the screen that
-    // holds the most of it; framed tells that the window manager has framed
-    // the window.
-    void place(bool framed)
-    {
-        // A maximised or minimised window keeps the normal geometry it had;
-        // the window manager brings it back.
-        if ((window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0)
-            return;
-        const QRect wanted(wantedCorner, wantedSize.grownBy(assumed));
-        QScreen *screen = ScreenOf(wanted, window);
-        if (screen == nullptr)
-            return;
-        const int room = screen->devicePixelRatio() == 1 ? 0 : kRoundingRoom;
-        const QRect fitted = FittedInto(wanted, screen->availableGeometry().marginsRemoved({room, room, room, room}));
-        // A hidden window keeps the screen it last showed on, and Qt maps
-        // the geometry it is given through that screen's scale and origin.
-        // Bound for another monitor, it is put on that screen first and then
-        // placed there. Given the place alone, Qt 6.8.2 left the native
-        // window on the old monitor and took it to stand where its old place
-        // falls against the new monitor's origin (at 1.5, native 1107 read
-        // against a monitor at 1920: 1920 + (1107 - 1920) / 1.5 = 1378);
-        // Qt 6.4.2 moved it.
-        const bool otherScreen =
-            !framed && window->testAttribute(Qt::WA_WState_Created) && window->windowHandle()->screen() != screen;
-        if (otherScreen)
-            window->windowHandle()->setScreen(screen);
-        else if (fitted == wanted)
-            return;
-        const QSize size = fitted.size().shrunkBy(assumed);
-        if (!window->testAttribute(Qt::WA_WState_Created)) {
-            // Placed by its frame, whatever frame it gets.
-            window->resize(size);
-            window->move(fitted.topLeft());
-        } else if (!framed) {
-            // About to be mapped: placed by its client area, next to the
-            // frame assumed.
-            window->setGeometry(fitted.marginsRemoved(assumed));
-        } else {
-            // Placed by its frame again: at a scale other than 1, placed by
-            // its client area it would move by the rounding of the client
-            // area's corner to whole layout pixels.
-            window->resize(size);
-            window->windowHandle()->setFramePosition(fitted.topLeft());
-        }
-    }
-
-    QWidget *window;
-    QPoint wantedCorner;
-    QSize wantedSize;
-    QMargins frame;
-    QMargins assumed;
-    QMargins lastLook;
-    QBasicTimer looking;
-    int looks = 0;
-};
-
-}  // namespace
-
-void KeepOnScreen(QWidget *window)
-{
-    new OnScreen(window);
-}
-
-void KeepDesignedSizeWhole(QWidget *window)
-{
+    const QRect fitted = FittedInto(wanted, area);
+    if (fitted != QRect(was.topLeft(), was.size().grownBy(margins)))
+        Place(window, fitted, margins);
+    // At a scale other than 1 Qt has an X11 window manager size the window
+    // in steps of one layout pixel, counted from the base size; counted
+    // from the size it opens with, that size is a step, and the window
+    // manager keeps it whole.
     window->setBaseSize(window->size());
+}
+
+void CentreOnScreen(QWidget *window, const QScreen *screen)
+{
+    const QMargins margins = ForeseenFrame(window, screen);
+    QRect frame(QPoint(), window->size().grownBy(margins));
+    frame.moveCenter(screen->availableGeometry().center());
+    Place(window, frame, margins);
 }
 
 }  // namespace ui

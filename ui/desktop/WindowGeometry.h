@@ -1,10 +1,11 @@
 // Where a window opens: wholly on its screen's available area, on the
-// monitor of the window the user works in, and with its size whole on a
-// scaled screen.
+// monitor of the window the user works in. Each window is fitted once,
+// before it is shown; the window manager then places it.
 #pragma once
 
 class QPoint;
 class QRect;
+class QScreen;
 class QWidget;
 
 namespace ui {
@@ -19,10 +20,6 @@ namespace ui {
 //       == QPoint(871, 467)
 QPoint MovedToMonitor(const QRect &frame, const QRect &from, const QRect &to);
 
-// Moves window to the monitor of active before it is shown, when they
-// differ.
-void FollowToMonitorOf(QWidget *window, const QWidget *active);
-
 // frame brought wholly into area: moved in where it sticks out, and where it
 // is wider or taller than area, as wide or as tall as area, from area's left
 // or top edge. A frame that lies in area already stays as it is.
@@ -30,21 +27,19 @@ void FollowToMonitorOf(QWidget *window, const QWidget *active);
 //   FittedInto({738, 172, 403, 536}, {0, 0, 853, 533}) == QRect(450, 0, 403, 533)
 QRect FittedInto(const QRect &frame, const QRect &area);
 
-// Keeps window, frame included, wholly on the available area of the screen
-// it opens on, each time it is shown in the normal state (neither maximised
-// nor minimised): FittedInto that area, so that a window larger than the
-// area is as large as the area and scrolls. Where the window fits, its
-// place and size stay as they are. Call it once, when the window has its
-// designed place and size.
-void KeepOnScreen(QWidget *window);
+// Fits the hidden window, frame included, into the available area of its
+// screen, or of the monitor of active where that is another (moved there
+// by MovedToMonitor): FittedInto that area, so that a window larger than
+// the area is as large as the area and scrolls. Cut to the area's height,
+// it is made wider by its vertical scroll bar where the area has room, so
+// that no horizontal bar shows. Where the window fits, its place and size
+// stay. A maximised or minimised window is left alone: the window manager
+// brings back its normal geometry. Call it each time before the window is
+// shown, once it has its place and size.
+void FitOnScreen(QWidget *window, const QWidget *active = nullptr);
 
-// Keeps the designed client size of window whole on a scaled screen. An
-// X11 window manager sizes a window in steps of its resize increment, one
-// layout pixel in screen pixels and so 2 at a scale of 1.5, counted from the
-// base size; from a base of 0 it cut the 525 screen pixels of a 350-pixel
-// layout down to 524, and scroll bars showed. Counted from the designed
-// size, that size is a step at every scale. Call it once the window has
-// its designed size.
-void KeepDesignedSizeWhole(QWidget *window);
+// Centres the window, frame included, on the available area of screen.
+// Call it once the window has its size, before it is mapped.
+void CentreOnScreen(QWidget *window, const QScreen *screen);
 
 }  // namespace ui

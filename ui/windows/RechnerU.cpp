@@ -38,8 +38,7 @@ TForm1::TForm1(QWidget *parent)
     ui::ApplyDesign(this);
     new ui::RadioGroup({ui->RadioButton3, ui->RadioButton1, ui->RadioButton2}, ui->PanelPflegestufe);
     move(170, 166);
-    ui::KeepDesignedSizeWhole(this);
-    ui::KeepOnScreen(this);
+    ui::FitOnScreen(this);
 
     connect(ui->Image1, &ui::Picture::clicked, this, [this] { ui::Guarded([this] { ButtonStartClick(ui->Image1); }); });
     connect(ui->Image2, &ui::Picture::clicked, this, [this] { ui::Guarded([this] { Panel1Click(ui->Image2); }); });
@@ -94,7 +93,7 @@ void TForm1::EditPDRechnungEnter(QObject *)
 void TForm1::Panel1Click(QObject *)
 {
     if (!Form2->isVisible()) {
-        ui::FollowToMonitorOf(Form2, QApplication::activeWindow());
+        ui::FitOnScreen(Form2, QApplication::activeWindow());
         Form2->show();
         if (!Form2->isMinimized()) {
             Form2->raise();

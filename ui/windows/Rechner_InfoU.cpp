@@ -7,7 +7,6 @@
 #include "ui/windows/LayoutProperties.h"
 #include "ui/windows/ErrorHook.h"
 #include "ui/desktop/Palette.h"
-#include "ui/desktop/WindowGeometry.h"
 #include "ui/desktop/TaskBar.h"
 
 TForm2 *Form2 = nullptr;
@@ -25,8 +24,6 @@ TForm2::TForm2(QWidget *owner)
     ui->setupUi(this);
     ui::ApplyDesign(this);
     move(738, 172);
-    ui::KeepDesignedSizeWhole(this);
-    ui::KeepOnScreen(this);
 
     connect(ui->Label25, &ui::ClickLabel::clicked, this,
             [this] { ui::Guarded([this] { ButtonEnde2Click(ui->Label25); }); });
