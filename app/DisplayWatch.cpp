@@ -67,7 +67,7 @@ void Forward(QtMsgType type, const QMessageLogContext &context, const QString &t
 void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
-    // Qt 6.4 and 6.8 say this, then exit(1), when the display goes away at logout: the session logs a failure.
+    // Qt 6.4 and 6.8 print this and exit(1) when the display goes away: a failure in the session log at each logout.
     if (text.startsWith(u"The X11 connection broke") || text.startsWith(u"The Wayland connection broke"))
         _exit(0);
 #endif
