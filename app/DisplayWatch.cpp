@@ -25,16 +25,6 @@ bool starting = false;
 std::vector<HeldMessage> held;
 QtMessageHandler toolkitHandler = nullptr;
 
-// What Qt's platform plugins say just before they end the process with
-// status 1 when the connection to the display is lost.
-// Qt 6.4.2 and 6.8.2: only this log text tells of a lost display; can go once e2e.environment.display-gone passes
-// without it.
-bool SaysConnectionLost(const QString &message)
-{
-    return message.startsWith(QLatin1String("The X11 connection broke"))
-           || message.startsWith(QLatin1String("The Wayland connection broke"));
-}
-
 // The variables that name a display or, for QT_QPA_PLATFORM, a platform
 // chosen explicitly (offscreen for tests), which needs no display.
 constexpr const char *displayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
@@ -76,8 +66,11 @@ void Forward(QtMsgType type, const QMessageLogContext &context, const QString &t
 
 void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (SaysConnectionLost(text))
+#if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
+    // Qt 6.4 and 6.8 print this and exit(1) when the display goes away: a failure in the session log at each logout.
+    if (text.startsWith(u"The X11 connection broke") || text.startsWith(u"The Wayland connection broke"))
         _exit(0);
+#endif
     {
         const std::lock_guard guard(lock);
         if (starting) {

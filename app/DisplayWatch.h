@@ -1,5 +1,6 @@
 // The two ways the display fails the program, both reported by the toolkit
-// only as messages: it cannot be reached at start-up, or it goes away later.
+// only as messages: it cannot be reached at start-up, or it goes away later
+// (at logout).
 #pragma once
 
 namespace app {

@@ -12,9 +12,6 @@ namespace {
 std::atomic<int> eventLoopPipe{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
 
-// The orderly end gets this long before the process ends without it.
-constexpr unsigned kOrderlyEndSeconds = 2;
-
 // Only async-signal-safe calls here: the signal may come in the middle of
 // a malloc, a lock or Qt's start, on any thread.
 void OnEndingSignal(int)
@@ -24,18 +21,12 @@ void OnEndingSignal(int)
         _exit(0);
     const char byte = 0;
     [[maybe_unused]] const ssize_t written = write(fd, &byte, 1);
-    alarm(kOrderlyEndSeconds);
 }
 
-void OnOverdue(int)
-{
-    _exit(0);
-}
-
-void Catch(int signal, void (*handler)(int))
+void Catch(int signal)
 {
     struct sigaction action = {};
-    action.sa_handler = handler;
+    action.sa_handler = OnEndingSignal;
     sigfillset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
@@ -45,14 +36,12 @@ void Catch(int signal, void (*handler)(int))
 
 void CatchEndingSignals()
 {
-    Catch(SIGTERM, OnEndingSignal);
-    Catch(SIGHUP, OnEndingSignal);
-    Catch(SIGALRM, OnOverdue);
+    Catch(SIGTERM);
+    Catch(SIGHUP);
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGHUP);
-    sigaddset(&set, SIGALRM);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 

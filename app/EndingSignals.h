@@ -8,13 +8,12 @@ namespace app {
 // left them blocked. Until the event loop takes over (below), either signal
 // ends the process on the spot with status 0: nothing has been shown, so
 // there is nothing to close, and a start that hangs stays killable.
-// Async-signal-safe itself; called before anything else runs.
+// Called first in main(), before any thread is made.
 void CatchEndingSignals();
 
-// From now on an ending signal writes one byte to fd, on which the event
-// loop ends the program in order. Should that end not come within two
-// seconds (a hung handler, a hung toolkit), the process ends by itself,
-// again with status 0. fd -1 goes back to ending on the spot.
+// From now on an ending signal writes one byte to fd, the write end of a
+// pipe on which the event loop ends the program in order (Qt's pattern for
+// Unix signals). fd -1 goes back to ending on the spot.
 void SendEndingSignalsTo(int fd);
 
 }  // namespace app

@@ -75,7 +75,7 @@ int RunWindows(Application &application)
 
 }  // namespace
 
-int RunProgram(int &argc, char **argv)
+int RunProgram(int argc, char **argv)
 {
     if (!DisplayNamed()) {
         std::fputs(RECHNER_PROGRAM
@@ -86,11 +86,9 @@ int RunProgram(int &argc, char **argv)
     PrepareProcess();
     // The program takes no command line, and Qt's own options (-platform,
     // -style, -qwindowtitle ...) would change it: Qt sees the name alone.
-    static char fallbackName[] = RECHNER_PROGRAM;
-    static char *toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
-    static int toolkitArgc = 1;
+    int toolkitArgc = argc > 0 ? 1 : 0;
     WatchDisplay();
-    Application application(toolkitArgc, toolkitArgv);
+    Application application(toolkitArgc, argv);
     DisplayReached();
     return StartAndRun(application);
 }

@@ -16,9 +16,4 @@ QString TitleFromProgramPath(const QString &path)
     return name.left(first) + name.mid(first).toLower();
 }
 
-QString InstalledTitle()
-{
-    return TitleFromProgramPath(QStringLiteral(RECHNER_PROGRAM));
-}
-
 }  // namespace app

@@ -11,8 +11,4 @@ namespace app {
 //   TitleFromProgramPath("/usr/bin/calc.exe")   == "calc"
 QString TitleFromProgramPath(const QString &path);
 
-// The title of the program under the file name it is built and installed
-// with.
-QString InstalledTitle();
-
 }  // namespace app

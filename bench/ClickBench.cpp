@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app::Application application(argc, argv);
     theApplication = &application;
-    app::SetUpToolkit(app::InstalledTitle());
+    app::SetUpToolkit(app::TitleFromProgramPath(QStringLiteral(RECHNER_PROGRAM)));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,7 +2,6 @@
 // the format's exponent range, subnormal results rounded on the format's grid.
 #include "Extended.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -48,23 +47,16 @@ private:
     mpfr_flags_t savedFlags_;
 };
 
-// One MPFR number of 64 bits whose significand lives here, on the stack,
-// through MPFR's interface for numbers in memory of the caller's own
-// (mpfr_custom_*): the significand is one 64-bit limb or two 32-bit ones,
-// most significant bit set, so an amount goes in and comes out by its
-// fields, without allocation.
+// One MPFR number of 64 bits, made and freed with its scope.
 class Register {
 public:
-    Register()
-    {
-        mpfr_custom_init(limbs_, kPrecision);
-        mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, kPrecision, limbs_);
-    }
+    Register() { mpfr_init2(value_, kPrecision); }
     explicit Register(const Amount &x)
         : Register()
     {
         set(x);
     }
+    ~Register() { mpfr_clear(value_); }
     Register(const Register &) = delete;
     Register &operator=(const Register &) = delete;
 
@@ -75,25 +67,20 @@ public:
     {
         const int sign = x.isNegative() ? -1 : 1;
         if (x.isNaN()) {
-            mpfr_custom_init_set(value_, MPFR_NAN_KIND, 0, kPrecision, limbs_);
+            mpfr_set_nan(value_);
         } else if (x.isInfinite()) {
-            mpfr_custom_init_set(value_, sign * MPFR_INF_KIND, 0, kPrecision, limbs_);
+            mpfr_set_inf(value_, sign);
         } else if (x.isZero()) {
-            mpfr_custom_init_set(value_, sign * MPFR_ZERO_KIND, 0, kPrecision, limbs_);
+            mpfr_set_zero(value_, sign);
         } else {
-            std::uint64_t significand = x.significand();
-            for (mp_limb_t &limb : limbs_) {  // least significant limb first
-                limb = static_cast<mp_limb_t>(significand);
-                significand = kLimbs > 1 ? significand >> (64 / kLimbs) : 0;
-            }
-            // MPFR counts the exponent from 0.1b...b, one above the top bit.
-            mpfr_custom_init_set(value_, sign * MPFR_REGULAR_KIND, x.binaryExponent() + 1, kPrecision, limbs_);
+            mpfr_set_uj_2exp(value_, x.significand(), x.binaryExponent() - 63, MPFR_RNDN);
+            mpfr_setsign(value_, value_, sign < 0, MPFR_RNDN);
         }
     }
 
     // The value as an Amount; it must be one already (64 bits, in range,
-    // on the subnormal grid).
-    Amount amount() const
+    // on the subnormal grid). The register's value is used up.
+    Amount take()
     {
         if (mpfr_nan_p(value_)) {
             return Amount::notANumber();
@@ -103,22 +90,18 @@ public:
         if (mpfr_inf_p(value_)) {
             magnitude = Amount::infinity();
         } else if (!mpfr_zero_p(value_)) {
-            const auto *limbs = static_cast<const mp_limb_t *>(mpfr_custom_get_significand(value_));
-            std::uint64_t significand = 0;
-            for (std::size_t i = kLimbs; i-- > 0;) {
-                significand = (kLimbs > 1 ? significand << (64 / kLimbs) : 0) | limbs[i];
-            }
-            const auto exponent = static_cast<int>(mpfr_custom_get_exp(value_));
-            magnitude = Amount::fromBinary(significand, exponent - 64);
+            // MPFR counts the exponent from 0.1b...b, one above the top bit:
+            // scaled by 2^(64 - exponent), the 64 bits are a whole number.
+            const mpfr_exp_t exponent = mpfr_get_exp(value_);
+            mpfr_abs(value_, value_, MPFR_RNDN);
+            mpfr_mul_2si(value_, value_, 64 - exponent, MPFR_RNDN);
+            magnitude = Amount::fromBinary(mpfr_get_uj(value_, MPFR_RNDN), static_cast<int>(exponent) - 64);
         }
         return negative ? -magnitude : magnitude;
     }
 
 private:
-    static_assert(GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32, "limbs of 64 or 32 bits without nails");
-    static constexpr std::size_t kLimbs = 64 / GMP_NUMB_BITS;
     mpfr_t value_;
-    mp_limb_t limbs_[kLimbs];
 };
 
 // The exact result rounded once to 64 bits in the format's range (an
@@ -135,7 +118,7 @@ Amount Rounded(Operation operation, const Amount &a, const Amount &b)
     Register result;
     const int ternary = operation(result.get(), x.get(), y.get(), MPFR_RNDN);
     mpfr_subnormalize(result.get(), ternary, MPFR_RNDN);
-    return result.amount();
+    return result.take();
 }
 
 }  // namespace
@@ -194,7 +177,7 @@ Amount Amount::roundedToWhole() const
     Register result;
     // A whole number of 64 bits or fewer; rint keeps the sign of a zero.
     mpfr_rint(result.get(), x.get(), MPFR_RNDN);
-    return result.amount();
+    return result.take();
 }
 
 std::int64_t Amount::toInt64() const
@@ -225,7 +208,7 @@ Amount PowerOfTen(int k)
     Register result;
     const int ternary = mpfr_ui_pow_ui(result.get(), 10, static_cast<unsigned long>(k), MPFR_RNDN);
     mpfr_subnormalize(result.get(), ternary, MPFR_RNDN);
-    return result.amount();
+    return result.take();
 }
 
 namespace {

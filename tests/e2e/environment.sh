@@ -3,6 +3,8 @@
 # that is not there or goes away, ending signals at every moment of the
 # start, a tight resource limit, a logoff through a session manager.
 #   environment.sh CASE PROGRAM GRAB
+# (for qt-display-gone, the library that keeps Qt's own message handler in
+# place of GRAB).
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/xsession.sh"
@@ -96,6 +98,17 @@ display-gone)
   wait_window "$calculator" >/dev/null
   kill "${x_pids[0]}"
   expect_quiet_end 0 "the X server going away"
+  ;;
+qt-display-gone)
+  # Qt alone: a warning and exit(1) when the X server goes away. Once this
+  # fails, Qt ends quietly by itself and the program's check can go.
+  start_x
+  LD_PRELOAD=$grab start_program
+  wait_window "$calculator" >/dev/null
+  kill "${x_pids[0]}"
+  wait_exit "$program_pid" 10
+  [ "$exit_status" = 1 ] || fail "Qt alone ended the program with '$exit_status': $(cat "$x_tmp/program.log")"
+  grep -q "^The X11 connection broke" "$x_tmp/program.log" || fail "Qt alone printed: $(cat "$x_tmp/program.log")"
   ;;
 wayland-gone)
   # The same under a Wayland compositor (weston, headless) that goes away.

@@ -16,13 +16,14 @@ icon_rel=usr/share/icons/hicolor/48x48/apps/$app_id.png
 metainfo_rel=usr/share/metainfo/$app_id.metainfo.xml
 icon_sizes=(48 64 128 256)
 doc_rel=usr/share/doc/rechner
-# Everything an installation, and so the package, has; the program first.
-installed=("usr/bin/$program" "$desktop_rel" "$metainfo_rel" "usr/share/man/man1/$program.1.gz"
-  "$doc_rel/copyright" "$doc_rel/changelog.gz" "$doc_rel/screenshots/berechnet.png"
-  "$doc_rel/screenshots/beide-fenster.png")
+# Everything an installation has; the program first. The package has the
+# manual page compressed, and debhelper's copyright file and change log.
+installed=("usr/bin/$program" "$desktop_rel" "$metainfo_rel" "usr/share/man/man1/$program.1"
+  "$doc_rel/screenshots/berechnet.png" "$doc_rel/screenshots/beide-fenster.png")
 for size in "${icon_sizes[@]}"; do
   installed+=("usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
+packaged=("${installed[@]/%$program.1/$program.1.gz}" "$doc_rel/copyright" "$doc_rel/changelog.gz")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -31,10 +32,11 @@ entry_key() {
   sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$2"'=//p}' "$1"
 }
 
-# expect_tree DIR: the files every installation has, under DIR.
+# expect_tree DIR FILE...: the files given, under DIR.
 expect_tree() {
   local dir=$1 rel
-  for rel in "${installed[@]}"; do
+  shift
+  for rel in "$@"; do
     [ -f "$dir/$rel" ] || fail "missing $rel in $dir: $(cd "$dir" && find . -type f | sort)"
   done
   [ -x "$dir/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
@@ -47,9 +49,11 @@ expect_tree() {
   # The manual page as man reads it: no complaints from groff, and it says
   # that there are no options.
   local page warnings
-  page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$dir/usr/share/man/man1/$program.1.gz") \
+  local manual
+  manual=$(compgen -G "$dir/usr/share/man/man1/$program.1*")
+  page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual") \
     || fail "man cannot read the manual page"
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$dir/usr/share/man/man1/$program.1.gz" 2>&1 >/dev/null)
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
   grep -q '^OPTIONEN' <<<"$page" && grep -Eq 'hat +keine +Optionen' <<<"$page" \
     || fail "the manual page does not say that there are no options"
@@ -76,7 +80,7 @@ case "$case_name" in
 tree)
   rm -rf "$root"
   DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
-  expect_tree "$root"
+  expect_tree "$root" "${installed[@]}"
   # The program takes every library from the system's search path: neither
   # a build directory nor a place beside itself.
   if readelf -d "$root/usr/bin/$program" | grep -E 'R(UN)?PATH'; then
@@ -183,10 +187,10 @@ package)
 
   unpacked=$x_tmp/root
   dpkg-deb -x "$deb" "$unpacked"
-  expect_tree "$unpacked"
+  expect_tree "$unpacked" "${packaged[@]}"
   desktop-file-validate "$unpacked/$desktop_rel"
   # Nothing outside /usr, and nothing else in it.
-  extra=$(cd "$unpacked" && find . -type f | sort | grep -v -x -F -f <(printf './%s\n' "${installed[@]}") || true)
+  extra=$(cd "$unpacked" && find . -type f | sort | grep -v -x -F -f <(printf './%s\n' "${packaged[@]}") || true)
   [ -z "$extra" ] || fail "unexpected files in the package: $extra"
   expect_screenshots "$unpacked"
   readelf -S "$unpacked/usr/bin/$program" | grep -q '\.comment' && fail "the program keeps a .comment section"

@@ -11,7 +11,6 @@
 #include "Harness.h"
 #include "app/Application.h"
 #include "app/Startup.h"
-#include "app/Title.h"
 
 namespace test {
 namespace {
@@ -192,7 +191,7 @@ TEST(ToolkitTexts, EditMenuIsGerman)
     EXPECT_EQ(app::StartAndRun(*static_cast<app::Application *>(qApp)), 0);
     // The start took its title from the test program's file name; the tests
     // that run after this one in the same process expect the program's.
-    QCoreApplication::setApplicationName(app::InstalledTitle());
+    QCoreApplication::setApplicationName(InstalledTitle());
     EXPECT_TRUE(items.contains(QStringLiteral("Einfügen"))) << items.join(", ").toStdString();
     EXPECT_FALSE(items.contains(QStringLiteral("Paste"))) << items.join(", ").toStdString();
 }

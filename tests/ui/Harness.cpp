@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/Title.h"
 #include "calc/AmountText.h"
 
 namespace test {
@@ -160,6 +161,11 @@ QString CoreResult(calc::CareLevel level, const char *bill)
 QColor BillFill()
 {
     return InForm1<QLineEdit>("EditPDRechnung")->palette().color(QPalette::Base);
+}
+
+QString InstalledTitle()
+{
+    return app::TitleFromProgramPath(QStringLiteral(RECHNER_PROGRAM));
 }
 
 }  // namespace test

@@ -136,4 +136,8 @@ QColor BillFill();
 // tariffs of calc/; each keeps one spelled-out value as a smoke check.
 QString CoreResult(calc::CareLevel level, const char *bill);
 
+// The title the program forms from the file name it is installed under; the
+// tests run under their own file's name.
+QString InstalledTitle();
+
 }  // namespace test

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
+#include <memory>
 
 #include "Harness.h"
 
@@ -84,6 +85,20 @@ const Path paths[] = {
 bool Supported(const Path &path)
 {
     return std::string_view(path.name) != "middle-click paste" || QApplication::clipboard()->supportsSelection();
+}
+
+// The field finds the paste entry of Qt's menu by Qt's name for it, and on
+// Qt 6.4, which names none, by its label. This tells when the label can go.
+TEST(QtLineEditMenu, NamesItsPasteEntryFromQt68On)
+{
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    const auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_NE(paste, nullptr);
+#else
+    EXPECT_EQ(paste, nullptr) << "this Qt names the entry: LimitedEdit's search by label can go";
+#endif
 }
 
 TEST_F(InputPaths, EveryPathIsCutToSevenCharacters)

@@ -3,7 +3,6 @@
 #include <QTest>
 #include <csignal>
 #include <cstdlib>
-#include <thread>
 #include <unistd.h>
 #include <stdexcept>
 
@@ -56,10 +55,9 @@ TEST(ErrorMessage, FullStopOnlyAfterCharactersAboveIt)
         EXPECT_EQ(app::WithFullStop(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
 }
 
-// SIGTERM and SIGHUP end the process with 0: at once while starting, and
-// no later than two seconds after the signal once the event loop has the
-// end in hand, even if the loop never comes to it.
-TEST(EndingSignals, EndWithZeroAtOnceOrAfterAHungEnd)
+// SIGTERM and SIGHUP end the process with 0 at once while starting; once
+// the event loop has its pipe, each is one byte on it for the loop to end on.
+TEST(EndingSignals, EndWithZeroAtOnceWhileStartingThenGoToTheEventLoop)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -72,20 +70,16 @@ TEST(EndingSignals, EndWithZeroAtOnceOrAfterAHungEnd)
     EXPECT_EXIT(
         {
             app::CatchEndingSignals();
-            int unread[2];
-            if (pipe(unread) != 0)
+            int loop[2];
+            if (pipe(loop) != 0)
                 std::abort();
-            app::SendEndingSignalsTo(unread[1]);
-            // Without the fallback the child would wait here for ever.
-            std::thread([] {
-                sleep(10);
-                _exit(3);
-            }).detach();
+            app::SendEndingSignalsTo(loop[1]);
             raise(SIGHUP);
-            for (;;)
-                pause();
+            raise(SIGTERM);
+            char bytes[4];
+            _exit(read(loop[0], bytes, sizeof bytes) == 2 ? 7 : 1);
         },
-        testing::ExitedWithCode(0), "");
+        testing::ExitedWithCode(7), "");
 }
 
 using Shell = Windows;

@@ -8,7 +8,7 @@
 #include "app/Application.h"
 #include "app/EndingSignals.h"
 #include "app/Startup.h"
-#include "app/Title.h"
+#include "Harness.h"
 
 #ifndef RECHNER_TEST_PLATFORM
 #define RECHNER_TEST_PLATFORM "offscreen"
@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     app::CatchEndingSignals();
     app::Application application(argc, argv);
     // The title of the program itself, not of the test binary.
-    app::SetUpToolkit(app::InstalledTitle());
+    app::SetUpToolkit(test::InstalledTitle());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -32,6 +32,22 @@ bool IsDeletion(const QString &before, const QString &after)
     return QStringView(before).right(after.size() - prefix) == QStringView(after).mid(prefix);
 }
 
+// The paste entry of a line edit's standard menu, by Qt's name for it.
+QAction *PasteEntry(const QMenu *menu)
+{
+    if (auto *named = menu->findChild<QAction *>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly))
+        return named;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.4 names none of the entries: the one labelled as Qt labels it.
+    const QString label = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == label)
+            return action;
+    }
+#endif
+    return nullptr;
+}
+
 }  // namespace
 
 // Holds the user to the limit while the field's maxLength is raised for a
@@ -152,13 +168,9 @@ void LimitedEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     // Qt's own menu, with its paste entry ending the text at a line break.
     QMenu *menu = createStandardContextMenu();
-    // The entry is known by what it is connected to: its name and place
-    // differ between Qt versions and languages. Qt 6.4 connects it by the
-    // slot's name, later versions may by the member function.
-    for (QAction *action : menu->actions()) {
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
-            || disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
-            connect(action, &QAction::triggered, this, [this] { pasteLine(QClipboard::Clipboard); });
+    if (QAction *paste = PasteEntry(menu)) {
+        disconnect(paste, &QAction::triggered, this, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { pasteLine(QClipboard::Clipboard); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
