@@ -299,7 +299,7 @@ TEST_F(AccessibilityNotices, EnteringTheBillFieldTellsOfTheFocusBeforeTheTextCha
         InForm1<ui::LimitedEdit>("EditPDRechnung")->setText("0,00");
         Notices notices;
         if (byTab)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
         else
             QTest::mouseClick(InForm1<ui::LimitedEdit>("EditPDRechnung"), Qt::LeftButton);
         EXPECT_EQ(QApplication::focusWidget(), InForm1<ui::LimitedEdit>("EditPDRechnung"));

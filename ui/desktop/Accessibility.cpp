@@ -2,12 +2,8 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPointer>
-#include <utility>
-#include <vector>
 
 #include "ui/widgets/Picture.h"
 
@@ -284,72 +280,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     return nullptr;
 }
 
-// The calls of AfterFocusChange, held until the next input event or the
-// return to the event loop.
-class FocusFollowers : public QObject {
-public:
-    static FocusFollowers *instance()
-    {
-        static QPointer<FocusFollowers> followers;
-        if (followers.isNull())
-            followers = new FocusFollowers(qApp);
-        return followers;
-    }
-
-    void add(QObject *context, std::function<void()> call)
-    {
-        if (pending.empty()) {
-            qApp->installEventFilter(this);
-            QMetaObject::invokeMethod(
-                this, [this] { run(); }, Qt::QueuedConnection);
-        }
-        pending.emplace_back(context, std::move(call));
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::ContextMenu:
-        case QEvent::Drop:
-        case QEvent::TouchBegin:
-            run();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-
-    void run()
-    {
-        qApp->removeEventFilter(this);
-        // A call may start another focus change, and with it a new round.
-        const auto calls = std::exchange(pending, {});
-        for (const auto &[context, call] : calls)
-            if (!context.isNull())
-                call();
-    }
-
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> pending;
-};
-
 }  // namespace
-
-void AfterFocusChange(QObject *context, std::function<void()> call)
-{
-    FocusFollowers::instance()->add(context, std::move(call));
-}
 
 void InstallAccessibility()
 {
