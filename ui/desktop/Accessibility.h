@@ -11,9 +11,6 @@ namespace ui {
 // field's text is one run of attributes from its start to its end.
 void InstallAccessibility();
 
-// Takes ours away again: Qt's own interfaces for the objects made from now on.
-void RemoveAccessibility();
-
 // Tells a screen reader that field shows a new text while the focus stays
 // where it is: the field's window shows a notification, named as the field
 // and described by its text at the time of the call.
