@@ -192,9 +192,9 @@ bool LimitedEdit::event(QEvent *event)
 void LimitedEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // Without a window manager the click moves the focus in the inactive
-    // window, which then brings it in with ActiveWindowFocusReason: only
-    // the control that held it before is given the focus back.
+    // The reasons of a reactivated window and a closed menu; without a
+    // window manager a click into the inactive window, too, brings the focus
+    // in with the first. Only the control that held the focus gets it back.
     const bool back = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
     if ((back && heldFocus) || entryDue)
         return;

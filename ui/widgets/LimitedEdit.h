@@ -19,12 +19,13 @@ namespace ui {
 //
 // entered() is the field's entry event: the focus came to it from another
 // control of the same window, whether the window was activated before the
-// click or, as without a window manager, after it. Reactivating the window,
-// closing a box or a menu gives the focus back to the control that held it
-// without it. The signal comes once the focus change is complete (Qt tells
-// assistive technology of the focus only after the focus-in event): when
-// control returns to the event loop, or before a key or click that reaches
-// the field sooner.
+// click or, as without a window manager, after it. Reactivating the window
+// or closing a box or a menu gives the focus back to the control that held
+// it, without the event. The event comes once Qt has told assistive
+// technology of the new focus, which Qt does after the focus-in event, so
+// that a screen reader does not take the handler's change of text for the
+// focus change: when control returns to the event loop, or before a key or
+// click that reaches the field sooner.
 class LimitedEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int typedLimit READ typedLimit WRITE setTypedLimit)
