@@ -74,6 +74,42 @@ information-window)
   wait_exit "$program_pid" 10; status=$exit_status
   [ "$status" = 0 ] || fail "closing the calculator ended the program with '$status'"
   ;;
+entry-from-another-window)
+  # A click into the result field of the calculator while the information
+  # window is active is an entry: it empties the bill, so "berechnen" brings
+  # up the message. Without a window manager Qt activates the calculator only
+  # after the press has moved the focus; openbox, too, lets Qt see the press
+  # first.
+  for wm in none openbox; do
+    start_x
+    [ "$wm" = none ] || start_wm
+    start_program
+    id=$(wait_window "$calculator")
+    xdotool mousemove --window "$id" 150 416 click 1
+    xdotool type --delay 50 500
+    sleep 0.5
+    xdotool mousemove --window "$id" 189 303 click 1
+    info=$(wait_window "$information")
+    for i in $(seq 100); do
+      [ "$(xdotool getwindowfocus 2>/dev/null)" = "$info" ] && break
+      sleep 0.05
+    done
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$info" ] || fail "$wm: the information window did not take the focus"
+    # The clicks below must land on the calculator.
+    left=$(xdotool getwindowgeometry --shell "$info" | sed -n 's/^X=//p')
+    calculator_left=$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^X=//p')
+    [ "$left" -ge $((calculator_left + 358)) ] || fail "$wm: the information window at $left covers the calculator"
+    xdotool mousemove --window "$id" 240 533 click 1
+    sleep 0.5
+    xdotool mousemove --window "$id" 262 416 click 1
+    box=$(wait_window "Rechner") || fail "$wm: the bill kept its text: the click into the result field was no entry"
+    xdotool windowactivate --sync "$box" key --clearmodifiers Return 2>/dev/null || xdotool key Return
+    wait_gone "Rechner"
+    kill -TERM "$program_pid"
+    wait_exit "$program_pid" 10
+    echo "$wm: the click into the result field emptied the bill"
+  done
+  ;;
 *)
   fail "unknown case $case_name"
   ;;

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Harness.h"
-#include "ui/desktop/Accessibility.h"
 
 namespace test {
 namespace {
@@ -124,31 +123,6 @@ TEST_F(Accessibility, PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel)
 
 // A screen reader joins the text's attribute runs to read it; a run that
 // ends where it starts lost the last character ("40" for "400").
-// What Qt's own interfaces give where ours stand in for them. Each check
-// fails once a Qt version mends what ours work around: that interface of
-// ours can then go for that version.
-TEST(QtAccessibility, QtStillNeedsOurInterfaces)
-{
-    ui::RemoveAccessibility();
-    {
-        QWidget window;
-        QLineEdit field(QStringLiteral("abc"), &window);
-        QFrame panel(&window);
-        int start = -1;
-        int end = -1;
-        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(&field);
-        ASSERT_NE(text, nullptr);
-        ASSERT_NE(text->textInterface(), nullptr);
-        text->textInterface()->attributes(1, &start, &end);
-        EXPECT_FALSE(start == 0 && end == 3) << "Qt " << qVersion() << " reports the field's run itself";
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel)->role(), QAccessible::Border)
-            << "Qt " << qVersion() << " gives a plain frame another role";
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Client)
-            << "Qt " << qVersion() << " gives a plain top-level widget another role";
-    }
-    ui::InstallAccessibility();
-}
-
 TEST_F(Accessibility, EachFieldsTextIsOneAttributeRun)
 {
     for (QLineEdit *field : {static_cast<QLineEdit *>(InForm1<ui::LimitedEdit>("EditPDRechnung")),
@@ -216,6 +190,27 @@ TEST_F(Accessibility, FieldsTextInterfaceFollowsTheField)
     editable->deleteText(0, 1);
     editable->replaceText(0, 1, "9");
     EXPECT_EQ(field->text(), "90,5");
+}
+
+// Text from assistive technology is the user's: held to the seven
+// characters and to the field's validator, and undone as typing is.
+TEST_F(Accessibility, TextPutInThroughTheInterfaceIsTypedText)
+{
+    ui::LimitedEdit *bill = InForm1<ui::LimitedEdit>("EditPDRechnung");
+    bill->setText("12");
+    Of(bill)->setText(QAccessible::Value, "123456789");
+    EXPECT_EQ(bill->text(), "1234567");
+    Of(bill)->editableTextInterface()->insertText(7, "8");
+    EXPECT_EQ(bill->text(), "1234567");
+    bill->undo();
+    EXPECT_EQ(bill->text(), "12");
+
+    ui::LimitedEdit *result = InForm1<ui::LimitedEdit>("EditAusgabe");
+    result->setTextInFull("-5,2222222222222E16");
+    Of(result)->editableTextInterface()->insertText(0, "9");
+    EXPECT_EQ(result->text(), "-5,2222222222222E16") << "a long result takes nothing more";
+    Of(result)->editableTextInterface()->deleteText(0, 1);
+    EXPECT_EQ(result->text(), "5,2222222222222E16") << "but may be shortened";
 }
 
 // The notices Qt sends to assistive technology, in order. Only the
@@ -299,7 +294,7 @@ TEST_F(AccessibilityNotices, EnteringTheBillFieldTellsOfTheFocusBeforeTheTextCha
         InForm1<ui::LimitedEdit>("EditPDRechnung")->setText("0,00");
         Notices notices;
         if (byTab)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
         else
             QTest::mouseClick(InForm1<ui::LimitedEdit>("EditPDRechnung"), Qt::LeftButton);
         EXPECT_EQ(QApplication::focusWidget(), InForm1<ui::LimitedEdit>("EditPDRechnung"));

@@ -151,7 +151,7 @@ TEST_F(Calculator, RedFieldStaysRedWhileCorrectedAndThroughTheNextResult)
     EXPECT_EQ(boxes, 0);
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditAusgabe")->text(), CoreResult(calc::CareLevel::One, "1,2"));
     EXPECT_EQ(BillFill(), QColor(255, 0, 0));
-    QTest::keyClick(Form1, Qt::Key_Tab);  // to the result field: an entry
+    QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);  // to the result field: an entry
     EXPECT_EQ(BillFill(), QColor(255, 255, 255));
 }
 
@@ -186,7 +186,7 @@ TEST_F(Calculator, EnteringEitherFieldEmptiesAndWhitensTheBill)
 
     QTest::mouseClick(InForm1<QRadioButton>("RadioButton1"), Qt::LeftButton);
     InForm1<ui::LimitedEdit>("EditPDRechnung")->setText("250");
-    QTest::keyClick(Form1, Qt::Key_Tab);  // radio button -> bill field
+    QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);  // radio button -> bill field
     EXPECT_EQ(QApplication::focusWidget(), InForm1<ui::LimitedEdit>("EditPDRechnung"));
     EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), "");
     EXPECT_EQ(BillFill(), QColor(255, 255, 255));

@@ -295,5 +295,46 @@ TEST_F(InputPaths, ArrowKeysWithShiftOrCtrlCycleLikeThePlainOnes)
     }
 }
 
+// A click into the calculator while another window is active. A window
+// manager activates the window before Qt sees the press; without one Qt
+// activates it after the press has moved the focus. Either way a click into
+// the other field is an entry, and the field that held the focus gets it
+// back without one.
+TEST_F(InputPaths, AClickIntoTheInactiveCalculatorEntersTheFieldInEitherOrder)
+{
+    const struct {
+        const char *name;
+        bool activatedFirst;
+        const char *clicked;
+        const char *bill;  // after the click
+    } cases[] = {
+        {"result field, activated after the press", false, "EditAusgabe", ""},
+        {"result field, activated before the press", true, "EditAusgabe", ""},
+        {"bill field that held the focus, activated after the press", false, "EditPDRechnung", "500"},
+        {"bill field that held the focus, activated before the press", true, "EditPDRechnung", "500"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        typeBill("500");
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        auto *field = InForm1<ui::LimitedEdit>(c.clicked);
+        if (c.activatedFirst) {
+            Form1->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        }
+        QTest::mouseClick(field, Qt::LeftButton);
+        if (!c.activatedFirst) {
+            Form1->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(InForm1<ui::LimitedEdit>("EditPDRechnung")->text(), c.bill);
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -61,7 +61,9 @@ TEST_F(RandomUse, KeepsOneLevelAndShowsWhatTheCoreComputes)
         case 3: {
             const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,
                                     Qt::Key_Right, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Escape};
-            QTest::keyClick(QApplication::focusWidget(), keys[pick(8)]);
+            // Through the window, as a keyboard's keys come: Qt hands press
+            // and release to the control focused at the time.
+            QTest::keyClick(Form1->windowHandle(), keys[pick(8)]);
             break;
         }
         case 4:

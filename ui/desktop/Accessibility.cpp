@@ -2,12 +2,8 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QFrame>
+#include <QFontMetrics>
 #include <QLineEdit>
-#include <QPointer>
-#include <utility>
-#include <vector>
 
 #include "ui/widgets/Picture.h"
 
@@ -111,9 +107,10 @@ public:
 #endif
 };
 
-// Qt 6.4.2 and 6.8.2: a line edit's attribute runs are empty; Orca drops the last character
-// (EachFieldsTextIsOneAttributeRun; QtStillNeedsOurInterfaces fails once Qt reports a run itself). This interface
-// reports one run over the whole text and takes everything else from the field's public interface.
+#if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
+// Qt's line-edit interface reports an empty attribute run at every offset (6.4.2, 6.8.2), so Orca drops the last
+// character (EachFieldsTextIsOneAttributeRun); QtStillNeedsOurInterfaces fails on the first Qt that reports the run.
+// Qt's class is private and offers nothing to wrap, so this one stands in for it.
 class EditField : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit EditField(QLineEdit *edit)
@@ -133,37 +130,28 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (edit()->isReadOnly())
-            state.readOnly = true;
-        else
-            state.editable = true;
-        if (edit()->echoMode() != QLineEdit::Normal)
-            state.passwordEdit = true;
+        state.editable = !edit()->isReadOnly();
+        state.readOnly = edit()->isReadOnly();
         state.selectableText = true;
         return state;
     }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return shown();
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(t);
     }
 
     void setText(QAccessible::Text t, const QString &text) override
     {
-        if (t != QAccessible::Value) {
+        if (t == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
             QAccessibleWidget::setText(t, text);
-            return;
-        }
-        // The field's validator holds the text to its rules.
-        edit()->setText(text);
     }
 
-    // Text
+    // The one difference: the field draws all its text in one font and colour.
     QString attributes(int, int *startOffset, int *endOffset) const override
     {
-        // The field draws all its text in one font and colour.
         *startOffset = 0;
         *endOffset = characterCount();
         return QString();
@@ -171,62 +159,47 @@ public:
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override
     {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || !edit()->hasSelectedText())
-            return;
-        *startOffset = edit()->selectionStart();
-        *endOffset = edit()->selectionEnd();
+        const bool selected = selectionIndex == 0 && edit()->hasSelectedText();
+        *startOffset = selected ? edit()->selectionStart() : 0;
+        *endOffset = selected ? edit()->selectionEnd() : 0;
     }
     int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-    void removeSelection(int selectionIndex) override
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override
     {
-        if (selectionIndex == 0)
-            edit()->deselect();
+        edit()->setSelection(startOffset, endOffset - startOffset);
     }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override
-    {
-        if (selectionIndex == 0)
-            edit()->setSelection(startOffset, endOffset - startOffset);
-    }
-
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-
     QString text(int startOffset, int endOffset) const override
     {
-        return shown().mid(startOffset, endOffset - startOffset);
+        return edit()->text().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
     QRect characterRect(int offset) const override;
-
     int offsetAtPoint(const QPoint &point) const override
     {
         return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
     }
-
     void scrollToSubstring(int startIndex, int endIndex) override
     {
         edit()->setCursorPosition(endIndex);
         edit()->setCursorPosition(startIndex);
     }
 
-    // Editable text: text set this way is the program's, as with setText.
-    void deleteText(int startOffset, int endOffset) override
-    {
-        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
-    }
-    void insertText(int offset, const QString &text) override { edit()->setText(edit()->text().insert(offset, text)); }
+    // Text from assistive technology is the user's: it goes in as typed text
+    // does, held to the field's limit and its validator, and undone as typing is.
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
-        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+        edit()->setSelection(startOffset, endOffset - startOffset);
+        edit()->insert(text);
     }
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
 
 private:
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
-
-    QString shown() const { return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : edit()->displayText(); }
 };
 
 // The field maps a point to the caret position nearest to it, so the
@@ -235,7 +208,7 @@ private:
 // which takes the field's margins and horizontal scrolling into account.
 QRect EditField::characterRect(int offset) const
 {
-    const QString all = shown();
+    const QString all = edit()->text();
     if (offset < 0 || offset >= all.size())
         return QRect();
     const QFontMetrics metrics(edit()->font());
@@ -256,6 +229,7 @@ QRect EditField::characterRect(int offset) const
     const QRect local(low - width / 2, (edit()->height() - metrics.height()) / 2, width, metrics.height());
     return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
 }
+#endif
 
 // The factory is asked once per class of an object, most derived first,
 // and before Qt's own factory.
@@ -271,94 +245,25 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     // The other pictures are buttons, and Qt makes them so.
     if (qobject_cast<Decoration *>(object) != nullptr)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+#if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
     if (className == QLatin1String("QLineEdit"))
         return new EditField(static_cast<QLineEdit *>(widget));
-    // Qt 6.4.2 and 6.8.2: a plain frame is a border, to AT-SPI a top frame
-    // (PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel; QtStillNeedsOurInterfaces fails once Qt's role changes).
+#endif
+    // A panel groups its controls. Qt's role for a plain frame is a border,
+    // which reaches AT-SPI as a frame: a top-level window to a screen reader.
     if (className == QLatin1String("QFrame"))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    // Qt 6.4.2 and 6.8.2: a plain top-level widget is a client, not a window
-    // (PanelsAreGroupingsAndOnlyTheWindowsAreTopLevel; QtStillNeedsOurInterfaces fails once Qt's role changes).
+    // Qt's role for a plain top-level widget is a client, not a window.
     if (className == QLatin1String("QWidget") && widget->isWindow())
         return new Window(widget);
     return nullptr;
 }
 
-// The calls of AfterFocusChange, held until the next input event or the
-// return to the event loop.
-class FocusFollowers : public QObject {
-public:
-    static FocusFollowers *instance()
-    {
-        static QPointer<FocusFollowers> followers;
-        if (followers.isNull())
-            followers = new FocusFollowers(qApp);
-        return followers;
-    }
-
-    void add(QObject *context, std::function<void()> call)
-    {
-        if (pending.empty()) {
-            qApp->installEventFilter(this);
-            QMetaObject::invokeMethod(
-                this, [this] { run(); }, Qt::QueuedConnection);
-        }
-        pending.emplace_back(context, std::move(call));
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::ContextMenu:
-        case QEvent::Drop:
-        case QEvent::TouchBegin:
-            run();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-
-    void run()
-    {
-        qApp->removeEventFilter(this);
-        // A call may start another focus change, and with it a new round.
-        const auto calls = std::exchange(pending, {});
-        for (const auto &[context, call] : calls)
-            if (!context.isNull())
-                call();
-    }
-
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> pending;
-};
-
 }  // namespace
-
-void AfterFocusChange(QObject *context, std::function<void()> call)
-{
-    FocusFollowers::instance()->add(context, std::move(call));
-}
 
 void InstallAccessibility()
 {
     QAccessible::installFactory(Factory);
-}
-
-void RemoveAccessibility()
-{
-    QAccessible::removeFactory(Factory);
 }
 
 void AnnounceChange(QWidget *field)

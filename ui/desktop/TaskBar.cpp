@@ -39,11 +39,10 @@ void KeepOffTaskBar(QWidget *window)
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
         return;
 
-    // Added to what the window already asks for: Qt merges its own states
-    // (maximised, above ...) into the property in the same way when it maps
-    // the window.
-    // Qt 6.4.2 and 6.8.2: no call for SKIP_TASKBAR; this holds while Qt merges _NET_WM_STATE, as e2e.desktop.taskbar
-    // checks.
+    // Qt has no call for this state. It is added to what the window already
+    // asks for, as Qt merges its own states (maximised, above ...) into the
+    // property when it maps the window; e2e.desktop.taskbar checks that the
+    // two keep together.
     std::vector<xcb_atom_t> states;
     const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));

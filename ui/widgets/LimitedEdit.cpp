@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -176,11 +177,54 @@ void LimitedEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
+bool LimitedEdit::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowDeactivate:
+        heldFocus = window()->focusWidget() == this;
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        // Input that overtakes the entry comes after it.
+        enter();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
 void LimitedEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        emit entered();
+    // The reasons of a reactivated window and a closed menu; without a
+    // window manager a click into the inactive window, too, brings the focus
+    // in with the first. Only the control that held the focus gets it back.
+    const bool back = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if ((back && heldFocus) || entryDue)
+        return;
+    entryDue = true;
+    QMetaObject::invokeMethod(this, &LimitedEdit::enter, Qt::QueuedConnection);
+}
+
+void LimitedEdit::focusOutEvent(QFocusEvent *event)
+{
+    heldFocus = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    QLineEdit::focusOutEvent(event);
+}
+
+void LimitedEdit::enter()
+{
+    if (!std::exchange(entryDue, false))
+        return;
+    emit entered();
 }
 
 }  // namespace ui

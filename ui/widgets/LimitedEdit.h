@@ -18,8 +18,14 @@ namespace ui {
 // types nothing (AltGr types what it types).
 //
 // entered() is the field's entry event: the focus came to it from another
-// control of the same window. Reactivating the window or closing a box gives
-// the focus back without it.
+// control of the same window, whether the window was activated before the
+// click or, as without a window manager, after it. Reactivating the window
+// or closing a box or a menu gives the focus back to the control that held
+// it, without the event. The event comes once Qt has told assistive
+// technology of the new focus, which Qt does after the focus-in event, so
+// that a screen reader does not take the handler's change of text for the
+// focus change: when control returns to the event loop, or before a key or
+// click that reaches the field sooner.
 class LimitedEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int typedLimit READ typedLimit WRITE setTypedLimit)
@@ -39,9 +45,11 @@ signals:
     void entered();
 
 protected:
+    bool event(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -49,11 +57,15 @@ private:
     class Limiter;
 
     void pasteLine(QClipboard::Mode mode);
+    void enter();
 
     int limit = 32767;
     bool settingInFull = false;
     // The text before the change that the limiter checks.
     QString before;
+    // Whether the field held the focus when its window was last active.
+    bool heldFocus = false;
+    bool entryDue = false;
 };
 
 }  // namespace ui

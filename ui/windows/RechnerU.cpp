@@ -42,14 +42,9 @@ TForm1::TForm1(QWidget *parent)
 
     connect(ui->Image1, &ui::Picture::clicked, this, [this] { ui::Guarded([this] { ButtonStartClick(ui->Image1); }); });
     connect(ui->Image2, &ui::Picture::clicked, this, [this] { ui::Guarded([this] { Panel1Click(ui->Image2); }); });
-    // The entry handler changes the bill field's text. A screen reader that
-    // sees that before it hears of the new focus takes the change for the
-    // focus change and then keeps quiet about the focus, so the handler
-    // runs once Qt has told of the focus.
     for (ui::LimitedEdit *field : {ui->EditPDRechnung, ui->EditAusgabe})
-        connect(field, &ui::LimitedEdit::entered, this, [this, field] {
-            ui::AfterFocusChange(this, [this, field] { ui::Guarded([this, field] { EditPDRechnungEnter(field); }); });
-        });
+        connect(field, &ui::LimitedEdit::entered, this,
+                [this, field] { ui::Guarded([this, field] { EditPDRechnungEnter(field); }); });
 }
 
 TForm1::~TForm1() = default;
