@@ -51,6 +51,8 @@ Application::~Application()
 void Application::setMainWindow(QWidget *window)
 {
     main = window;
+    // Its show arms the ending signals, its close ends the program and its
+    // minimising takes the information window along: the program's life.
     main->installEventFilter(this);
 }
 
