@@ -34,7 +34,7 @@ constexpr int kMaxDifference = 32;
 constexpr double kMeanDifference = 0.5;
 
 const char *const kFiles[] = {
-    "header.jpg",   "calculate.jpg",   "information.jpg",  "MAINICON.png",
+    "header.jpg",      "calculate.jpg",    "information.jpg",  "MAINICON.png",
     "MAINICON-64.png", "MAINICON-128.png", "MAINICON-256.png",
 };
 
@@ -90,9 +90,8 @@ TEST_P(GeneratedPictures, AreWhatTheSvgRendersTo)
     ASSERT_FALSE(madeWith.isEmpty()) << "resources/" << GetParam() << " names no renderer";
 
     if (madeWith == here) {
-        EXPECT_TRUE(committed == rendered)
-            << "resources/" << GetParam() << " differs from what " << here.toStdString()
-            << " renders now (make pictures rewrites it)";
+        EXPECT_TRUE(committed == rendered) << "resources/" << GetParam() << " differs from what " << here.toStdString()
+                                           << " renders now (make pictures rewrites it)";
         return;
     }
     const QImage a = QImage::fromData(committed).convertToFormat(QImage::Format_RGB888);
@@ -120,7 +119,8 @@ TEST_P(GeneratedPictures, AreWhatTheSvgRendersTo)
 
 INSTANTIATE_TEST_SUITE_P(Resources, GeneratedPictures, testing::ValuesIn(kFiles), [](const auto &info) {
     std::string name = info.param;
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == '.' || c == '-'; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '.' || c == '-'; }, '_');
     return name;
 });
 
