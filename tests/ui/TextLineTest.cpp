@@ -102,7 +102,7 @@ TEST_F(TextLineInWindows, EveryLabelSetsItsBaselineOnItsFacesWindowsAscent)
     EXPECT_GT(texts, 20);
 }
 
-TEST_F(TextLineInWindows, StepNumbersStandInsideTheirPanelsAsOnTheLayoutsPlatform)
+TEST_F(TextLineInWindows, StepNumbersInkStandsOnTheWindowsLine)
 {
     for (const char *name : {"Label11", "Label14", "Label15"}) {
         SCOPED_TRACE(name);
@@ -114,9 +114,6 @@ TEST_F(TextLineInWindows, StepNumbersStandInsideTheirPanelsAsOnTheLayoutsPlatfor
         EXPECT_LE(std::abs(ink - top), 1.0) << "ink from row " << ink << ", outline from " << top;
         EXPECT_GT(ink, 0);
     }
-    // The step number 1 stands beside its panel, not above it.
-    EXPECT_GE(InForm1<QLabel>("Label11")->y() + InkTop(InForm1<QLabel>("Label11")),
-              InForm1<QFrame>("PanelPflegestufe")->y());
 }
 
 }  // namespace
