@@ -12,11 +12,15 @@
 // program's calculation library, so that it is linked and loaded.
 //
 // The layouts' Windows families are asked for by the names of the fonts the
-// program maps them to: Liberation Sans and Liberation Sans Narrow.
+// program maps them to: Liberation Sans and Liberation Sans Narrow. A label
+// in a face that asks for its typographic line (Liberation Sans Narrow from
+// 1.07.6 on) gets the margins that set its text on the face's Windows line,
+// as the program's labels do.
 //
 //   startup_plain_window             shows the calculator window
 //   startup_plain_window --contents  lists what both windows hold, and ends
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -25,13 +29,16 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRawFont>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTextStream>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -116,11 +123,29 @@ QPixmap Picture(const QString &path)
     return pixmap;
 }
 
+// Top and bottom margins from the OS/2 table: usWinAscent and usWinDescent
+// against Qt's line where fsSelection's USE_TYPO_METRICS bit is set.
+QMargins WindowsLineMargins(const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() < 78 || raw.unitsPerEm() <= 0)
+        return {};
+    const auto *table = reinterpret_cast<const uchar *>(os2.constData());
+    if ((qFromBigEndian<quint16>(table + 62) & 0x80) == 0)
+        return {};
+    const qreal scale = raw.pixelSize() / raw.unitsPerEm();
+    const QFontMetricsF metrics(font);
+    return QMargins(0, std::max(0, qRound(qFromBigEndian<quint16>(table + 74) * scale - metrics.ascent())), 0,
+                    std::max(0, qRound(qFromBigEndian<quint16>(table + 76) * scale - metrics.descent())));
+}
+
 template <typename Label = QLabel>
 Label *AddLabel(QWidget *parent, int x, int y, const QString &text, const QFont &font, const QColor &colour = QColor())
 {
     auto *label = new Label(text, parent);
     label->setFont(font);
+    label->setContentsMargins(WindowsLineMargins(font));
     if (colour.isValid())
         SetTextColour(label, colour);
     label->move(x, y);

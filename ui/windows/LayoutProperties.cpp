@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ui/pictures/Jpeg.h"
+#include "ui/windows/TextLine.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Picture.h"
 
@@ -50,9 +51,14 @@ QFont LayoutFont(const QString &family, int pixelHeight, bool bold)
 void ApplyFont(QWidget *widget)
 {
     const QVariant family = widget->property("fontFamily");
-    if (family.isValid())
-        widget->setFont(
-            LayoutFont(family.toString(), widget->property("pixelHeight").toInt(), widget->property("bold").toBool()));
+    if (!family.isValid())
+        return;
+    widget->setFont(
+        LayoutFont(family.toString(), widget->property("pixelHeight").toInt(), widget->property("bold").toBool()));
+    // Its text where the layouts' platform sets it, whichever metrics the
+    // installed face asks for.
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        KeepWindowsLine(label);
 }
 
 void ApplyColours(QWidget *widget)
