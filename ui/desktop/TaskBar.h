@@ -12,4 +12,10 @@ namespace ui {
 // shells have no such request.
 void KeepOffTaskBar(QWidget *window);
 
+// Gives a window that the window manager manages (mapped or minimised) an
+// entry of its own on the task bar, or takes it away again, through the
+// window manager (an EWMH _NET_WM_STATE request). Does nothing where
+// KeepOffTaskBar does nothing.
+void SetOnTaskBar(QWidget *window, bool on);
+
 }  // namespace ui

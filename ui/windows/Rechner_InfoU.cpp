@@ -39,12 +39,27 @@ void TForm2::ButtonEnde2Click(QObject *)
     hide();
 }
 
+bool TForm2::minimisedAlone() const
+{
+    return isMinimized() && (parentWidget() == nullptr || !parentWidget()->isMinimized());
+}
+
 void TForm2::showEvent(QShowEvent *event)
 {
-    // Sent before the window is mapped, each time it is shown.
-    if (!event->spontaneous())
+    // Sent before the window is mapped, each time it is shown; a window
+    // shown minimised comes with its entry.
+    if (!event->spontaneous() && !minimisedAlone())
         ui::KeepOffTaskBar(this);
     QWidget::showEvent(event);
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    // Minimised, the window has nothing else on the screen that leads back
+    // to it. Minimised with the owner, it comes back with the owner's entry.
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        ui::SetOnTaskBar(this, minimisedAlone());
+    QWidget::changeEvent(event);
 }
 
 void TForm2::closeEvent(QCloseEvent *event)
