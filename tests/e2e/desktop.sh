@@ -91,12 +91,17 @@ minimised-entry)
   id=$(wait_window "$calculator")
   click_information "$id"
   info=$(wait_window "$information")
-  # expect_information STATE ENTRY MAXIMISED: waits until the window
-  # manager holds the information window in STATE (Normal, Iconic, or
-  # withdrawn when hidden) with the states that go with it, and with an
-  # entry of its own (no _NET_WM_STATE_SKIP_TASKBAR) or none. A window that
-  # is shown again is mapped anew: its states count from the new WM_STATE.
   has() { grep -q -- "$1" <<<"$2"; }
+  # The frame the window manager holds the window in; a new one each time
+  # it takes the window on.
+  frame() { xwininfo -children -id "$info" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
+  # expect_information STATE ENTRY SIZE OLD_FRAME: waits until the window
+  # manager holds the information window in STATE (Normal, Iconic, or
+  # withdrawn when hidden) with the states that go with it, with an entry
+  # of its own (no _NET_WM_STATE_SKIP_TASKBAR) or none, maximised or not.
+  # A window given an entry is taken on anew, in a frame other than
+  # OLD_FRAME: a task bar such as tint2 reads the entry of a window it left
+  # off only when the window is taken on.
   expect_information() {
     local i wm net
     for i in $(seq 100); do
@@ -106,18 +111,20 @@ minimised-entry)
         has 'not found' "$wm" && return 0
       elif has "window state: $1" "$wm" \
         && { [ "$1" = Iconic ] && has _HIDDEN "$net" || { [ "$1" = Normal ] && ! has _HIDDEN "$net"; }; } \
-        && { [ "$2" = entry ] && ! has SKIP_TASKBAR "$net" || { [ "$2" = none ] && has SKIP_TASKBAR "$net"; }; } \
+        && { [ "$2" = entry ] && ! has SKIP_TASKBAR "$net" && [ "$(frame)" != "$4" ] \
+          || { [ "$2" = none ] && has SKIP_TASKBAR "$net"; }; } \
         && { [ "$3" = maximised ] && has MAXIMIZED_VERT "$net" || { [ "$3" = normal ] && ! has MAXIMIZED "$net"; }; }; then
         return 0
       fi
       sleep 0.05
     done
-    fail "information window: $wm, $net; expected $*"
+    fail "information window: $wm, $net, frame $(frame) (was $4); expected $*"
   }
-  expect_information Normal none normal
+  expect_information Normal none normal -
   # What the user does, then what the window manager holds. "restore" asks
-  # for the window as a task bar's entry does (_NET_ACTIVE_WINDOW).
+  # for the window as a click on its entry does (_NET_ACTIVE_WINDOW).
   while read -r action state entry size <&3; do
+    old_frame=$(frame)
     case $action in
     minimise) xdotool windowminimize "$info" ;;
     restore) wmctrl -i -a "$info" ;;
@@ -126,7 +133,7 @@ minimised-entry)
     minimise-calculator) xdotool windowminimize "$id" ;;
     restore-calculator) wmctrl -i -a "$id" ;;
     esac
-    expect_information "$state" "$entry" "$size"
+    expect_information "$state" "$entry" "$size" "$old_frame"
   done 3<<'STEPS'
 minimise            Iconic    entry normal
 restore             Normal    none  normal
@@ -136,6 +143,10 @@ picture             Iconic    entry normal
 restore             Normal    none  normal
 minimise-calculator Iconic    none  normal
 restore-calculator  Normal    none  normal
+minimise            Iconic    entry normal
+picture             withdrawn -     -
+picture             Iconic    entry normal
+restore             Normal    none  normal
 maximise            Normal    none  maximised
 minimise            Iconic    entry maximised
 restore             Normal    none  maximised

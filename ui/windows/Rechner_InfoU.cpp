@@ -48,17 +48,28 @@ void TForm2::showEvent(QShowEvent *event)
 {
     // Sent before the window is mapped, each time it is shown; a window
     // shown minimised comes with its entry.
-    if (!event->spontaneous() && !minimisedAlone())
-        ui::KeepOffTaskBar(this);
+    if (!event->spontaneous()) {
+        entry = minimisedAlone();
+        ui::SetTaskBarEntryForMapping(this, entry);
+        ui::SetInitialStateForMapping(this);
+    }
     QWidget::showEvent(event);
 }
 
 void TForm2::changeEvent(QEvent *event)
 {
     // Minimised, the window has nothing else on the screen that leads back
-    // to it. Minimised with the owner, it comes back with the owner's entry.
-    if (event->type() == QEvent::WindowStateChange && isVisible())
-        ui::SetOnTaskBar(this, minimisedAlone());
+    // to it: it is mapped anew, minimised, with an entry of its own, which
+    // task bars read of a window they are given. Restored, or minimised with
+    // the owner, it comes back with the owner's entry.
+    if (event->type() == QEvent::WindowStateChange && isVisible() && minimisedAlone() != entry) {
+        if (entry) {
+            entry = false;
+            ui::SetTaskBarEntry(this, false);
+        } else {
+            ui::MapAnew(this);
+        }
+    }
     QWidget::changeEvent(event);
 }
 

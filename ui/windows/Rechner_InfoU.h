@@ -32,6 +32,8 @@ protected:
 private:
     // Minimised while the owner is not.
     bool minimisedAlone() const;
+    // Whether the window has a task-bar entry of its own.
+    bool entry = false;
 
     // The controls of the stored layout; from outside they are found by
     // their object names.
