@@ -164,6 +164,12 @@ void MapAnew(QWidget *window)
     const xcb_atom_t wmState = connection != nullptr ? Atom(connection, "WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
     if (wmState == XCB_ATOM_NONE)
         return;
+    // Without a window manager that holds it, nobody would withdraw it.
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, wmState, wmState, 0, 1), nullptr));
+    if (!reply || reply->type != wmState)
+        return;
     new ShowWhenWithdrawn(window, wmState);
     window->hide();
 }
