@@ -147,6 +147,10 @@ minimise            Iconic    entry normal
 picture             withdrawn -     -
 picture             Iconic    entry normal
 restore             Normal    none  normal
+minimise            Iconic    entry normal
+minimise-calculator Iconic    none  normal
+restore-calculator  Iconic    entry normal
+restore             Normal    none  normal
 maximise            Normal    none  maximised
 minimise            Iconic    entry maximised
 restore             Normal    none  maximised

@@ -32,8 +32,12 @@ protected:
 private:
     // Minimised while the owner is not.
     bool minimisedAlone() const;
+    // Gives the window its own task-bar entry while it is minimised alone,
+    // and takes it away again.
+    void updateEntry();
     // Whether the window has a task-bar entry of its own.
     bool entry = false;
+    bool watchingOwner = false;
 
     // The controls of the stored layout; from outside they are found by
     // their object names.
