@@ -83,6 +83,79 @@ taskbar)
   icon_name=$(property -id "$id" _NET_WM_ICON_NAME)
   grep -q '= "Rechner"$' <<<"$icon_name" || fail "calculator: $icon_name"
   ;;
+minimised-entry)
+  # The information window has an entry of its own while it is minimised,
+  # and only then: nothing else on the screen leads back to it. Minimised
+  # with the calculator it comes back with the calculator's entry.
+  start_x; start_wm; start_program
+  id=$(wait_window "$calculator")
+  click_information "$id"
+  info=$(wait_window "$information")
+  has() { grep -q -- "$1" <<<"$2"; }
+  # The frame the window manager holds the window in; a new one each time
+  # it takes the window on.
+  frame() { xwininfo -children -id "$info" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
+  # expect_information STATE ENTRY SIZE OLD_FRAME: waits until the window
+  # manager holds the information window in STATE (Normal, Iconic, or
+  # withdrawn when hidden) with the states that go with it, with an entry
+  # of its own (no _NET_WM_STATE_SKIP_TASKBAR) or none, maximised or not.
+  # A window given an entry is taken on anew, in a frame other than
+  # OLD_FRAME: a task bar such as tint2 reads the entry of a window it left
+  # off only when the window is taken on.
+  expect_information() {
+    local i wm net
+    for i in $(seq 100); do
+      wm=$(property -id "$info" WM_STATE)
+      net=$(property -id "$info" _NET_WM_STATE)
+      if [ "$1" = withdrawn ]; then
+        has 'not found' "$wm" && return 0
+      elif has "window state: $1" "$wm" \
+        && { [ "$1" = Iconic ] && has _HIDDEN "$net" || { [ "$1" = Normal ] && ! has _HIDDEN "$net"; }; } \
+        && { [ "$2" = entry ] && ! has SKIP_TASKBAR "$net" && [ "$(frame)" != "$4" ] \
+          || { [ "$2" = none ] && has SKIP_TASKBAR "$net"; }; } \
+        && { [ "$3" = maximised ] && has MAXIMIZED_VERT "$net" || { [ "$3" = normal ] && ! has MAXIMIZED "$net"; }; }; then
+        return 0
+      fi
+      sleep 0.05
+    done
+    fail "information window: $wm, $net, frame $(frame) (was $4); expected $*"
+  }
+  expect_information Normal none normal -
+  # What the user does, then what the window manager holds. "restore" asks
+  # for the window as a click on its entry does (_NET_ACTIVE_WINDOW).
+  while read -r action state entry size <&3; do
+    old_frame=$(frame)
+    case $action in
+    minimise) xdotool windowminimize "$info" ;;
+    restore) wmctrl -i -a "$info" ;;
+    picture) click_information_on_top "$id" ;;
+    maximise) wmctrl -i -r "$info" -b add,maximized_vert,maximized_horz ;;
+    minimise-calculator) xdotool windowminimize "$id" ;;
+    restore-calculator) wmctrl -i -a "$id" ;;
+    esac
+    expect_information "$state" "$entry" "$size" "$old_frame"
+  done 3<<'STEPS'
+minimise            Iconic    entry normal
+restore             Normal    none  normal
+minimise            Iconic    entry normal
+picture             withdrawn -     -
+picture             Iconic    entry normal
+restore             Normal    none  normal
+minimise-calculator Iconic    none  normal
+restore-calculator  Normal    none  normal
+minimise            Iconic    entry normal
+picture             withdrawn -     -
+picture             Iconic    entry normal
+restore             Normal    none  normal
+minimise            Iconic    entry normal
+minimise-calculator Iconic    none  normal
+restore-calculator  Iconic    entry normal
+restore             Normal    none  normal
+maximise            Normal    none  maximised
+minimise            Iconic    entry maximised
+restore             Normal    none  maximised
+STEPS
+  ;;
 stacking)
   start_x; start_wm; start_program
   id=$(wait_window "$calculator")

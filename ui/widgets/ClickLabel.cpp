@@ -12,7 +12,7 @@ constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 }  // namespace
 
 ClickLabel::ClickLabel(QWidget *parent)
-    : FlatButton(parent)
+    : ClickArea(parent)
 {
 }
 

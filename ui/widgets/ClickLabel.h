@@ -1,12 +1,12 @@
-// A label that is clicked: a flat button (FlatButton.h) that draws its text
+// A label that is clicked: a click area (ClickArea.h) that draws its text
 // on one line, left-aligned, as a label does, on its parent's background.
 #pragma once
 
-#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/ClickArea.h"
 
 namespace ui {
 
-class ClickLabel : public FlatButton {
+class ClickLabel : public ClickArea {
     Q_OBJECT
 
 public:

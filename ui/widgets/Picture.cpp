@@ -5,30 +5,14 @@
 namespace ui {
 
 Picture::Picture(QWidget *parent)
-    : FlatButton(parent)
+    : ClickArea(parent)
 {
 }
 
 void Picture::setImage(const QImage &image)
 {
     shown = image;
-    updateOpaque();
     update();
-}
-
-void Picture::resizeEvent(QResizeEvent *event)
-{
-    FlatButton::resizeEvent(event);
-    updateOpaque();
-}
-
-void Picture::updateOpaque()
-{
-    // The picture is painted again after every click. An image without
-    // transparency that covers the whole control hides what lies beneath
-    // it, so that need not be painted as well.
-    const QRect covered(QPoint(0, 0), shown.deviceIndependentSize().toSize());
-    setAttribute(Qt::WA_OpaquePaintEvent, !shown.hasAlphaChannel() && covered.contains(rect()));
 }
 
 void Picture::paintEvent(QPaintEvent *)

@@ -1,14 +1,14 @@
-// A picture control: a flat button (FlatButton.h) that shows a decoded image
+// A picture control: a click area (ClickArea.h) that shows a decoded image
 // unscaled from its top-left corner, clipped to the control.
 #pragma once
 
 #include <QImage>
 
-#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/ClickArea.h"
 
 namespace ui {
 
-class Picture : public FlatButton {
+class Picture : public ClickArea {
     Q_OBJECT
 
 public:
@@ -19,11 +19,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void updateOpaque();
-
     QImage shown;
 };
 

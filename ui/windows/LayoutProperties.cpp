@@ -112,11 +112,10 @@ void ApplyDesign(QWidget *window)
             continue;
         ApplyFont(widget);
         ApplyColours(widget);
-        // Labels size themselves to their text: a widget without a size of
-        // its own is given its size hint by Qt when it is first shown. The
+        // Labels size themselves to their text in the font just set. The
         // layout's sizes are the designed ones, for the designed fonts.
         if (qobject_cast<QLabel *>(widget) != nullptr || qobject_cast<ClickLabel *>(widget) != nullptr)
-            widget->setAttribute(Qt::WA_Resized, false);
+            widget->adjustSize();
         // A picture that does not decode fails the window's construction.
         if (auto *picture = qobject_cast<Picture *>(widget)) {
             if (const QVariant path = picture->property("picture"); path.isValid())

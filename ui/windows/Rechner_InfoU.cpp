@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "ui/windows/LayoutProperties.h"
 #include "ui/windows/ErrorHook.h"
@@ -36,12 +37,52 @@ void TForm2::ButtonEnde2Click(QObject *)
     hide();
 }
 
+bool TForm2::minimisedAlone() const
+{
+    return isMinimized() && (parentWidget() == nullptr || !parentWidget()->isMinimized());
+}
+
 void TForm2::showEvent(QShowEvent *event)
 {
-    // Sent before the window is mapped, each time it is shown.
-    if (!event->spontaneous())
-        ui::KeepOffTaskBar(this);
+    // Sent before the window is mapped, each time it is shown; a window
+    // shown minimised comes with its entry.
+    if (!event->spontaneous()) {
+        entry = minimisedAlone();
+        ui::SetTaskBarEntryForMapping(this, entry);
+        ui::SetInitialStateForMapping(this);
+        // The owner is shown by now. Its state is followed once the owner
+        // has taken it on: the signal comes before that.
+        if (!watchingOwner && parentWidget() != nullptr && parentWidget()->windowHandle() != nullptr) {
+            watchingOwner = true;
+            connect(
+                parentWidget()->windowHandle(), &QWindow::windowStateChanged, this,
+                [this] { ui::Guarded([this] { updateEntry(); }); }, Qt::QueuedConnection);
+        }
+    }
     QWidget::showEvent(event);
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        updateEntry();
+    QWidget::changeEvent(event);
+}
+
+void TForm2::updateEntry()
+{
+    // Minimised, the window has nothing else on the screen that leads back
+    // to it: it is mapped anew, minimised, with an entry of its own, which
+    // task bars read of a window they are given. Restored, or minimised
+    // with the owner, it comes back with the owner's entry.
+    if (!isVisible() || minimisedAlone() == entry)
+        return;
+    if (entry) {
+        entry = false;
+        ui::SetTaskBarEntry(this, false);
+    } else {
+        ui::MapAnew(this);
+    }
 }
 
 void TForm2::closeEvent(QCloseEvent *event)

@@ -1,17 +1,17 @@
-#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/ClickArea.h"
 
 #include <QMouseEvent>
 
 namespace ui {
 
-FlatButton::FlatButton(QWidget *parent)
+ClickArea::ClickArea(QWidget *parent)
     : QAbstractButton(parent)
 {
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void FlatButton::mouseDoubleClickEvent(QMouseEvent *event)
+void ClickArea::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double click starts no click of its own.
     event->accept();
