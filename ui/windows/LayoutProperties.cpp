@@ -112,15 +112,21 @@ void ApplyDesign(QWidget *window)
             continue;
         ApplyFont(widget);
         ApplyColours(widget);
-        // Labels size themselves to their text in the font just set. The
-        // layout's sizes are the designed ones, for the designed fonts.
-        if (qobject_cast<QLabel *>(widget) != nullptr || qobject_cast<ClickLabel *>(widget) != nullptr)
-            widget->adjustSize();
         // A picture that does not decode fails the window's construction.
         if (auto *picture = qobject_cast<Picture *>(widget)) {
             if (const QVariant path = picture->property("picture"); path.isValid())
                 picture->setImage(LoadPicture(path.toString()));
         }
+    }
+}
+
+void SizeLabels(QWidget *window)
+{
+    // The layout's sizes are the designed ones, for the designed fonts.
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->window() == window
+            && (qobject_cast<QLabel *>(widget) != nullptr || qobject_cast<ClickLabel *>(widget) != nullptr))
+            widget->adjustSize();
     }
 }
 

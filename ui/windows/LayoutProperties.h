@@ -36,6 +36,10 @@ QColor FailureColour();
 // Throws ui::PictureError when a picture does not decode.
 void ApplyDesign(QWidget *window);
 
+// Sizes the window's labels to their text in the fonts ApplyDesign() gave
+// them.
+void SizeLabels(QWidget *window);
+
 // Maps the layouts' Windows font families to the fonts the package depends
 // on. Call once, after the application object exists and before the first
 // window.

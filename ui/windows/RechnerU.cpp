@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget *parent)
     setFont(ui::WindowFont());
     ui->setupUi(this);
     ui::ApplyDesign(this);
+    ui::SizeLabels(this);
     new ui::RadioGroup({ui->RadioButton3, ui->RadioButton1, ui->RadioButton2}, ui->PanelPflegestufe);
     move(170, 166);
     ui::FitOnScreen(this);

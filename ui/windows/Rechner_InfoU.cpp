@@ -47,6 +47,13 @@ void TForm2::showEvent(QShowEvent *event)
     // Sent before the window is mapped, each time it is shown; a window
     // shown minimised comes with its entry.
     if (!event->spontaneous()) {
+        // Its labels are sized the first time it shows, not at start-up:
+        // the long texts' layout is a twentieth of the calculator's first
+        // frame (callgrind, make bench).
+        if (!labelsSized) {
+            labelsSized = true;
+            ui::SizeLabels(this);
+        }
         entry = minimisedAlone();
         ui::SetTaskBarEntryForMapping(this, entry);
         ui::SetInitialStateForMapping(this);

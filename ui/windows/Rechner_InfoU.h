@@ -38,6 +38,7 @@ private:
     // Whether the window has a task-bar entry of its own.
     bool entry = false;
     bool watchingOwner = false;
+    bool labelsSized = false;
 
     // The controls of the stored layout; from outside they are found by
     // their object names.
