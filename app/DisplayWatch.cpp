@@ -70,7 +70,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     if (IsToolkitNoise(context.category, text))
         return;
 #if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
-    // Qt 6.4 and 6.8 print this and exit(1) when the display goes away: a failure in the session log at each logout.
+    // Qt 6.4 and 6.8 print this and exit(1) when the display goes away, 6.11 prints it: noise at each logout.
     if (text.startsWith(u"The X11 connection broke") || text.startsWith(u"The Wayland connection broke"))
         _exit(0);
 #endif
@@ -91,7 +91,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 bool IsToolkitNoise(const char *category, const QString &text)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 11, 0) && QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
-    // Qt 6.11 lists this AT-SPI method but does not answer it, and warns each time libatspi asks; libatspi goes on.
+    // Qt 6.11 lists this AT-SPI method but does not answer it, and warns each time AT-SPI asks for it.
     return category != nullptr && std::string_view(category) == "qt.accessibility.atspi"
            && text.startsWith(u"AtSpiAdaptor::applicationInterface does not implement \"GetApplicationBusAddress\"");
 #else
