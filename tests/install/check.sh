@@ -204,11 +204,12 @@ package)
   grep -q "<id>$app_id</id>" <<<"$xml" || fail "the catalogue lists no $app_id: $xml"
   icon_name=$(sed -n 's|.*<icon type="cached" width="64" height="64">\([^<]*\)</icon>.*|\1|p' <<<"$xml" | head -n 1)
   [ -n "$icon_name" ] || fail "no 64x64 icon in the catalogue: $xml"
-  # Found by the name the catalogue gives it: where compose caches it, and as
-  # what, differs between AppStream 0.16 and 1.0.
+  # Found by the name the catalogue gives it: where compose caches it, under
+  # which name, and in which format (PNG, JPEG XL from 1.2) differs.
   cached=$(find "$catalogue" -path "*/64x64/$icon_name" -type f | head -n 1)
   [ -n "$cached" ] || fail "no 64x64 icon $icon_name cached: $(cd "$catalogue" && find . -type f | sort)"
-  file -b "$cached" | grep -q '^PNG image data, 64 x 64,' || fail "the cached icon is $(file -b "$cached")"
+  [ "$(python3 "$here/image_size.py" "$cached")" = "64 x 64" ] \
+    || fail "the cached icon is $(file -b "$cached"), $(python3 "$here/image_size.py" "$cached")"
 
   # The installed program with the system's Qt: started, its window mapped,
   # ended by SIGTERM with exit status 0.
