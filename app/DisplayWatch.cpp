@@ -70,7 +70,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     if (IsToolkitNoise(context.category, text))
         return;
 #if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
-    // Qt 6.4 and 6.8 print this and exit(1) when the display goes away, 6.11 prints it: noise at each logout.
+    // Qt 6.4 to 6.11 print this when the display goes away, and end with 1 or 255 (6.11 on X11: 0) at each logout.
     if (text.startsWith(u"The X11 connection broke") || text.startsWith(u"The Wayland connection broke"))
         _exit(0);
 #endif
