@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -66,8 +67,10 @@ void Forward(QtMsgType type, const QMessageLogContext &context, const QString &t
 
 void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    if (IsToolkitNoise(context.category, text))
+        return;
 #if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
-    // Qt 6.4 and 6.8 print this and exit(1) when the display goes away: a failure in the session log at each logout.
+    // Qt 6.4 to 6.11 print this when the display goes away, and end with 1 or 255 (6.11 on X11: 0) at each logout.
     if (text.startsWith(u"The X11 connection broke") || text.startsWith(u"The Wayland connection broke"))
         _exit(0);
 #endif
@@ -84,6 +87,19 @@ void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 }
 
 }  // namespace
+
+bool IsToolkitNoise(const char *category, const QString &text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 11, 0) && QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
+    // Qt 6.11 lists this AT-SPI method but does not answer it, and warns each time AT-SPI asks for it.
+    return category != nullptr && std::string_view(category) == "qt.accessibility.atspi"
+           && text.startsWith(u"AtSpiAdaptor::applicationInterface does not implement \"GetApplicationBusAddress\"");
+#else
+    Q_UNUSED(category);
+    Q_UNUSED(text);
+    return false;
+#endif
+}
 
 bool DisplayNamed()
 {

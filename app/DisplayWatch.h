@@ -3,6 +3,8 @@
 // (at logout).
 #pragma once
 
+#include <QString>
+
 namespace app {
 
 // Whether DISPLAY or WAYLAND_DISPLAY names a display, or QT_QPA_PLATFORM a
@@ -17,6 +19,10 @@ bool DisplayNamed();
 // Wayland compositor gone) ends the program quietly with status 0: it is the
 // end of the session, and there is nothing to save.
 void WatchDisplay();
+
+// Whether a toolkit message is one the program drops: a warning a user
+// can do nothing about, which the toolkit prints whenever a helper asks.
+bool IsToolkitNoise(const char *category, const QString &text);
 
 // The application object is made: the messages held back are let through,
 // later ones go straight to the toolkit's handler.

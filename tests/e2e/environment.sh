@@ -100,14 +100,16 @@ display-gone)
   expect_quiet_end 0 "the X server going away"
   ;;
 qt-display-gone)
-  # Qt alone: a warning and exit(1) when the X server goes away. Once this
-  # fails, Qt ends quietly by itself and the program's check can go.
+  # Qt alone when the X server goes away: a warning, then exit(1) (Qt 6.4,
+  # 6.8) or the end of the event loop with 0 (6.11). Once this fails, Qt
+  # ends quietly by itself and the program's check can go.
   start_x
   LD_PRELOAD=$grab start_program
   wait_window "$calculator" >/dev/null
   kill "${x_pids[0]}"
   wait_exit "$program_pid" 10
-  [ "$exit_status" = 1 ] || fail "Qt alone ended the program with '$exit_status': $(cat "$x_tmp/program.log")"
+  [ "$exit_status" = 1 ] || [ "$exit_status" = 0 ] \
+    || fail "Qt alone ended the program with '$exit_status': $(cat "$x_tmp/program.log")"
   grep -q "^The X11 connection broke" "$x_tmp/program.log" || fail "Qt alone printed: $(cat "$x_tmp/program.log")"
   ;;
 wayland-gone)

@@ -162,7 +162,8 @@ mark
 expect_spoken "Rechnungsbetrag vom Pflegedienst muss ein Zahlwert sein!" "for the message box"
 mark; xdotool key Return
 expect_spoken "Quendris Talvento V4" "when the message box closed"
-expect_spoken "abc\\." "for the bill field's text, focused again"
+# Orca 43 and 48 end the text with a full stop, Orca 51 does not.
+expect_spoken "abc[.']" "for the bill field's text, focused again"
 
 mark
 "$python" "$here/orca_probe.py" press "Informationen zu den Pflegestufen"

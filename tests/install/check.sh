@@ -202,8 +202,14 @@ package)
     --result-root="$catalogue" "$unpacked" || fail "appstreamcli compose failed"
   xml=$(zcat "$catalogue/usr/share/swcatalog/xml/rechner.xml.gz")
   grep -q "<id>$app_id</id>" <<<"$xml" || fail "the catalogue lists no $app_id: $xml"
-  grep -q '<icon type="cached" width="64" height="64">' <<<"$xml" || fail "no 64x64 icon in the catalogue: $xml"
-  [ -f "$catalogue/usr/share/swcatalog/icons/rechner/64x64/$app_id.png" ] || fail "no 64x64 icon cached"
+  icon_name=$(sed -n 's|.*<icon type="cached" width="64" height="64">\([^<]*\)</icon>.*|\1|p' <<<"$xml" | head -n 1)
+  [ -n "$icon_name" ] || fail "no 64x64 icon in the catalogue: $xml"
+  # Found by the name the catalogue gives it: where compose caches it, under
+  # which name, and in which format (PNG, JPEG XL from 1.2) differs.
+  cached=$(find "$catalogue" -path "*/64x64/$icon_name" -type f | head -n 1)
+  [ -n "$cached" ] || fail "no 64x64 icon $icon_name cached: $(cd "$catalogue" && find . -type f | sort)"
+  [ "$(python3 "$here/image_size.py" "$cached")" = "64 x 64" ] \
+    || fail "the cached icon is $(file -b "$cached"), $(python3 "$here/image_size.py" "$cached")"
 
   # The installed program with the system's Qt: started, its window mapped,
   # ended by SIGTERM with exit status 0.

@@ -199,15 +199,20 @@ TEST_F(InputPaths, UndoWorksAcrossTheLimit)
 
 // The pasted text that comes before the line break goes in at the caret,
 // also when it starts as the field's own text does.
+// From the keyboard and from the field's menu alike.
 TEST_F(InputPaths, ALineBreakPastedBeforeTheTextKeepsWhatPrecedesIt)
 {
     auto *bill = InForm1<ui::LimitedEdit>("EditPDRechnung");
-    typeBill("12");
-    QTest::keyClick(bill, Qt::Key_Home);
-    QApplication::clipboard()->setText("1\n9");
-    QTest::keySequence(bill, QKeySequence::Paste);
-    EXPECT_EQ(bill->text(), "112");
-    EXPECT_EQ(bill->cursorPosition(), 1);
+    for (const Path &path : paths) {
+        if (std::string_view(path.name) != "keyboard paste" && std::string_view(path.name) != "menu paste")
+            continue;
+        SCOPED_TRACE(path.name);
+        typeBill("12");
+        QTest::keyClick(bill, Qt::Key_Home);
+        path.put(bill, "1\n9");
+        EXPECT_EQ(bill->text(), "112");
+        EXPECT_EQ(bill->cursorPosition(), 1);
+    }
 }
 
 TEST_F(InputPaths, UndoBringsBackWhatWasDeletedFromALongResult)

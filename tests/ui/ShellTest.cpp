@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Harness.h"
+#include "app/DisplayWatch.h"
 #include "app/EndingSignals.h"
 #include "app/ErrorReport.h"
 #include "app/Title.h"
@@ -30,6 +31,46 @@ TEST(Title, FormedFromTheProgramFile)
     };
     for (const auto &c : cases)
         EXPECT_EQ(app::TitleFromProgramPath(QString::fromUtf8(c.path)), QString::fromUtf8(c.title)) << c.path;
+}
+
+QStringList passedOn;
+
+void Record(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    passedOn.append(text);
+}
+
+// The program's message handler drops Qt 6.11's line on the AT-SPI method
+// it does not answer, and nothing else: the same words on another method, in
+// another category, or any other warning reach the toolkit's handler.
+TEST(DisplayWatch, DropsOnlyTheUnansweredBusAddressLine)
+{
+    const bool dropped = QT_VERSION >= QT_VERSION_CHECK(6, 11, 0) && QT_VERSION < QT_VERSION_CHECK(6, 12, 0);
+    const struct {
+        const char *category;
+        QString text;
+        bool dropped;
+    } cases[] = {
+        {"qt.accessibility.atspi",
+         R"(AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root")",
+         dropped},
+        {"qt.accessibility.atspi",
+         R"(AtSpiAdaptor::applicationInterface does not implement "GetFoo" "/org/a11y/atspi/accessible/root")", false},
+        {"qt.accessibility.atspi", R"(Could not find accessible on path: "/org/a11y/atspi/accessible/1")", false},
+        {"qt.qpa.xcb", R"(AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/")",
+         false},
+        {"default", "QWidget::setLayout: Attempting to set QLayout on a widget which already has a layout", false},
+    };
+    const QtMessageHandler before = qInstallMessageHandler(Record);
+    app::WatchDisplay();
+    app::DisplayReached();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        passedOn.clear();
+        QMessageLogger(nullptr, 0, nullptr, c.category).warning("%s", qUtf8Printable(c.text));
+        EXPECT_EQ(passedOn, c.dropped ? QStringList() : QStringList{c.text});
+    }
+    qInstallMessageHandler(before);
 }
 
 TEST(ErrorMessage, FullStopOnlyAfterCharactersAboveIt)

@@ -83,6 +83,7 @@ public:
     {
     }
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.4 has no announcement event: the window's notice is its last child.
 
     int childCount() const override
     {
@@ -108,9 +109,8 @@ public:
 };
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
-// Qt's line-edit interface reports an empty attribute run at every offset (6.4.2, 6.8.2), so Orca drops the last
-// character (EachFieldsTextIsOneAttributeRun); QtStillNeedsOurInterfaces fails on the first Qt that reports the run.
-// Qt's class is private and offers nothing to wrap, so this one stands in for it.
+// Qt 6.4 to 6.11 give a line edit's text an empty attribute run at each offset: Orca 43 drops its last character.
+// A stand-in for Qt's private class, which offers nothing to wrap; QtStillNeedsOurInterfaces tells when it can go.
 class EditField : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit EditField(QLineEdit *edit)
@@ -236,6 +236,7 @@ QRect EditField::characterRect(int offset) const
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.4 has no announcement event: the notice's own interface.
     if (auto *notice = dynamic_cast<Notice *>(object))
         return new NoticeInterface(notice);
 #endif
@@ -246,6 +247,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     if (qobject_cast<Decoration *>(object) != nullptr)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
 #if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
+    // Qt 6.4 to 6.11: a line edit's text as one attribute run (EditField).
     if (className == QLatin1String("QLineEdit"))
         return new EditField(static_cast<QLineEdit *>(widget));
 #endif
@@ -274,6 +276,7 @@ void AnnounceChange(QWidget *field)
     const auto *edit = qobject_cast<QLineEdit *>(field);
     const QString text = edit != nullptr ? edit->text() : QString();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's announcement event, there from Qt 6.8 on; 6.4 shows the window's notice instead.
     QAccessibleAnnouncementEvent announcement(field, name + QLatin1Char(' ') + text);
     QAccessible::updateAccessibility(&announcement);
 #else
