@@ -15,11 +15,13 @@ JOBS           ?= $(shell nproc)
 
 all: build
 
-# What building and testing need (packages.txt's [run] and [test]); deps-run
-# only what building and running the program need. The cross compilers and
-# the other architectures' libraries ([cross]) only make test-cross installs.
+# What building and testing need (packages.txt's [run] and [test], and the
+# package build's, which the test package.deb makes); deps-run only what
+# building and running the program need. The cross compilers and the other
+# architectures' libraries ([cross]) only make test-cross installs.
 deps:
 	@tools/install-packages run package test
+	@tools/install-build-deps
 
 deps-run:
 	@tools/install-packages run
@@ -88,12 +90,15 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package and its debug symbols, as dpkg-buildpackage builds them,
-# in $(BUILD)/package/.
-package: deps-run deps-package
+# in $(BUILD)/package/. What the build needs is debian/control's
+# Build-Depends (apt-get build-dep; with DEB_BUILD_OPTIONS=nocheck the build
+# profile nocheck), after [package], what apt-get build-dep itself needs.
+package: deps-package
 	tools/build-package $(BUILD)/package
 
 deps-package:
 	@tools/install-packages package
+	@tools/install-build-deps
 
 # Debian's own checks of the package in fresh systems of one release (as
 # root): the build with its tests, that release's lintian, autopkgtest,
