@@ -61,8 +61,8 @@ test-cross: deps
 	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/test-cross $(BUILD_CROSS)
 
 # The README's set-up and make test on a fresh minimal Debian system of
-# RELEASE (bookworm, trixie), made by mmdebstrap in $(BUILD_RELEASE)/RELEASE
-# (tools/test-release).
+# RELEASE (bookworm, trixie, or forky: Debian testing), made by mmdebstrap in
+# $(BUILD_RELEASE)/RELEASE (tools/test-release).
 test-release:
 	@tools/install-packages release
 	JOBS=$(JOBS) tools/test-release $(RELEASE) $(BUILD_RELEASE)/$(RELEASE)
@@ -102,7 +102,8 @@ deps-package:
 
 # Debian's own checks of the package in fresh systems of one release (as
 # root): the build with its tests, that release's lintian, autopkgtest,
-# piuparts (tools/check-debian). RELEASE=trixie for Debian 13.
+# piuparts (tools/check-debian). RELEASE=trixie for Debian 13, RELEASE=forky
+# for testing.
 RELEASE ?= bookworm
 check-debian: deps-run deps-package
 	@tools/install-packages test
