@@ -68,6 +68,7 @@ test-release:
 	JOBS=$(JOBS) tools/test-release $(RELEASE) $(BUILD_RELEASE)/$(RELEASE)
 
 bench: build
+	@tools/install-packages bench
 	tools/run-benchmarks $(BUILD)
 
 fuzz: deps
@@ -92,9 +93,10 @@ install: build
 # The Debian package and its debug symbols, as dpkg-buildpackage builds them,
 # in $(BUILD)/package/. What the build needs is debian/control's
 # Build-Depends (apt-get build-dep; with DEB_BUILD_OPTIONS=nocheck the build
-# profile nocheck), after [package], what apt-get build-dep itself needs.
+# profile nocheck, for the install and the build), after [package], what
+# apt-get build-dep itself needs.
 package: deps-package
-	tools/build-package $(BUILD)/package
+	tools/build-package $(BUILD)/package $(if $(filter nocheck,$(DEB_BUILD_OPTIONS)),-Pnocheck)
 
 deps-package:
 	@tools/install-packages package
