@@ -15,11 +15,13 @@ JOBS           ?= $(shell nproc)
 
 all: build
 
-# What building and testing need (packages.txt's [run] and [test]); deps-run
-# only what building and running the program need. The cross compilers and
-# the other architectures' libraries ([cross]) only make test-cross installs.
+# What building and testing need (packages.txt's [run] and [test], and the
+# package build's, which the test package.deb makes); deps-run only what
+# building and running the program need. The cross compilers and the other
+# architectures' libraries ([cross]) only make test-cross installs.
 deps:
 	@tools/install-packages run package test
+	@tools/install-build-deps
 
 deps-run:
 	@tools/install-packages run
@@ -59,13 +61,14 @@ test-cross: deps
 	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/test-cross $(BUILD_CROSS)
 
 # The README's set-up and make test on a fresh minimal Debian system of
-# RELEASE (bookworm, trixie), made by mmdebstrap in $(BUILD_RELEASE)/RELEASE
-# (tools/test-release).
+# RELEASE (bookworm, trixie, or forky: Debian testing), made by mmdebstrap in
+# $(BUILD_RELEASE)/RELEASE (tools/test-release).
 test-release:
 	@tools/install-packages release
 	JOBS=$(JOBS) tools/test-release $(RELEASE) $(BUILD_RELEASE)/$(RELEASE)
 
 bench: build
+	@tools/install-packages bench
 	tools/run-benchmarks $(BUILD)
 
 fuzz: deps
@@ -88,16 +91,21 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package and its debug symbols, as dpkg-buildpackage builds them,
-# in $(BUILD)/package/.
-package: deps-run deps-package
-	tools/build-package $(BUILD)/package
+# in $(BUILD)/package/. What the build needs is debian/control's
+# Build-Depends (apt-get build-dep; with DEB_BUILD_OPTIONS=nocheck the build
+# profile nocheck, for the install and the build), after [package], what
+# apt-get build-dep itself needs.
+package: deps-package
+	tools/build-package $(BUILD)/package $(if $(filter nocheck,$(DEB_BUILD_OPTIONS)),-Pnocheck)
 
 deps-package:
 	@tools/install-packages package
+	@tools/install-build-deps
 
 # Debian's own checks of the package in fresh systems of one release (as
 # root): the build with its tests, that release's lintian, autopkgtest,
-# piuparts (tools/check-debian). RELEASE=trixie for Debian 13.
+# piuparts (tools/check-debian). RELEASE=trixie for Debian 13, RELEASE=forky
+# for testing.
 RELEASE ?= bookworm
 check-debian: deps-run deps-package
 	@tools/install-packages test
