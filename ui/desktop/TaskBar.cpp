@@ -5,26 +5,17 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
 #include <xcb/xcb.h>
+
+#include "ui/desktop/Xcb.h"
 
 namespace ui {
 
 namespace {
 
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
-{
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using xcb::Atom;
+using xcb::Reply;
 
 xcb_connection_t *Connection()
 {
@@ -79,7 +70,7 @@ private:
         if (state == XCB_PROPERTY_DELETE)
             return true;
         xcb_connection_t *connection = Connection();
-        const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+        const Reply<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, wmState, wmState, 0, 1), nullptr));
         constexpr uint32_t kWithdrawnState = 0;
         return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4
@@ -110,7 +101,7 @@ void SetTaskBarEntryForMapping(QWidget *window, bool entry)
     // property when it maps the window; e2e.desktop.taskbar checks that the
     // two keep together.
     std::vector<xcb_atom_t> states;
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
         const auto *begin = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
@@ -143,18 +134,9 @@ void SetTaskBarEntry(QWidget *window, bool entry)
     // action, first property, second property, source 1 = an application).
     constexpr uint32_t kRemove = 0;
     constexpr uint32_t kAdd = 1;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = state;
-    message.data.data32[0] = entry ? kRemove : kAdd;
-    message.data.data32[1] = skip;
-    message.data.data32[3] = 1;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    xcb::AskWindowManager(connection, root, static_cast<xcb_window_t>(window->winId()), state,
+                          {entry ? kRemove : kAdd, skip, 0, 1});
 }
 
 void MapAnew(QWidget *window)
@@ -165,7 +147,7 @@ void MapAnew(QWidget *window)
         return;
     // Without a window manager that holds it, nobody would withdraw it.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+    const Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, wmState, wmState, 0, 1), nullptr));
     if (!reply || reply->type != wmState)
         return;
@@ -186,7 +168,7 @@ void SetInitialStateForMapping(QWidget *window)
     constexpr uint32_t kNormalState = 1;
     constexpr uint32_t kIconicState = 3;
     std::vector<uint32_t> hints(kFields, 0);
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kFields), nullptr));
     if (reply && reply->format == 32) {
         const auto *begin = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));

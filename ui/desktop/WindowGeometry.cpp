@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <poll.h>
 #include <xcb/xcb.h>
+
+#include "ui/desktop/Xcb.h"
 
 namespace ui {
 
@@ -38,18 +38,8 @@ QRect FittedInto(const QRect &frame, const QRect &area)
 
 namespace {
 
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using xcb::Atom;
+using xcb::Reply;
 
 // The frame an EWMH window manager draws around a window of the normal
 // type, of a fixed size or not, in screen pixels, asked of it by
@@ -93,14 +83,7 @@ QMargins AskedFrame(bool fixedSize)
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
                             18, hints);
     }
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    xcb::AskWindowManager(connection, root, id, request);
 
     // The answer is the property set on the window.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
